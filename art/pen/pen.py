@@ -68,6 +68,11 @@ def clipped(outline, *children):
     return group(children, clip_path=define(tag("clipPath", tag("path", d=outline))))
 
 
+def blended(mode, *children):
+    """Lays the children on in a blend mode: "overlay" for lamplight, "screen" for beams. Each call costs a layer."""
+    return group(children, style=f"mix-blend-mode:{mode}")
+
+
 def channels(colour):
     if colour.startswith("rgb"):
         return tuple(int(part) for part in colour[4:-1].split(","))
@@ -79,13 +84,20 @@ def mix(first, second, amount=.5):
     return _hex(lerp(channels(first), channels(second), amount))
 
 
+def ramp(colours, amount):
+    """The colour `amount` (0 to 1) of the way through a list of colours."""
+    position = max(0, min(.999, amount)) * (len(colours) - 1)
+    return mix(colours[int(position)], colours[int(position) + 1], position % 1)
+
+
 def multiply(colour, light):
     return _hex(a * b / 255 for a, b in zip(channels(colour), channels(light)))
 
 
 def lighter(colour, amount=.3):
-    """Towards a yellowish light."""
-    return mix(colour, LIGHT, amount)
+    """Brighter in its own hue and then towards a yellowish light, so that cool colours do not turn grey."""
+    brightened = _hex(value * (2 - value / 255) for value in channels(colour))
+    return mix(mix(colour, brightened, min(1, amount * 1.5)), LIGHT, amount ** 1.5)
 
 
 def darker(colour, amount=.3):
@@ -182,6 +194,14 @@ def rounded(points, corner):
         enter, leave = (lerp(here, other, min(.5, corner / (math.dist(here, other) or 1))) for other in (before, after))
         turns.append(f"{_pairs(enter)}Q{_pairs(here, leave)}")
     return f"M{'L'.join(turns)}Z"
+
+
+def scalloped(points, plumpness=.6, closed=True):
+    """Arcs that bulge outwards between points given clockwise; a plumpness of .5 makes half circles, more is flatter."""
+    points = list(points)
+    pairs = zip(points, points[1:] + (points[:1] if closed else []))
+    arcs = "".join(f"A{_pairs((math.dist(a, b) * plumpness,) * 2)} 0 0 1 {_pairs(b)}" for a, b in pairs)
+    return f"M{_pairs(points[0])}{arcs}{'Z' if closed else ''}"
 
 
 def oval(x, y, rx, ry=None):
