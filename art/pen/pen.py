@@ -31,7 +31,7 @@ def join(*children):
     return "".join(child if isinstance(child, str) else join(*child) for child in children if child)
 
 
-def tag(name, *children, **attributes):
+def tag(name, /, *children, **attributes):
     """An element. Underscores in an attribute's name become hyphens, and attributes that are None are left out."""
     written = "".join(f' {key.replace("_", "-")}="{value if isinstance(value, str) else number(value)}"'
                       for key, value in attributes.items() if value is not None)
