@@ -39,7 +39,7 @@ def cheer():
 def scared():
     paws = pair(flat("M-27 12C-20 6-11 5-8 10C-5 16-13 22-23 23", SHEET.fill, outline="#7c70c8", width=3))
     face = (_eyes(1.2) + pair(strokes(INK, 2.4, (-22, -24, -13, -24, -7, -31)))
-            + stroke("M-7 3q1.800-3 3.500 0t3.500 0t3.500 0t3.500 0", INK, 1.8))
+            + stroke("M-7 3q1.8-3 3.5 0t3.5 0t3.5 0t3.5 0", INK, 1.8))
     shiver = pair(stroke("M-41-22l-3 5l3 5l-3 5M-42 4l-3 5l3 5", "#e0dcff", 2))
     return _ghost("", face, paws) + shiver
 

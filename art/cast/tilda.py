@@ -1,5 +1,6 @@
 """Tilda Pendrake, in the coordinates of the kit's witch: her face is centred on x = 150 and her waist is at y = 390."""
 
+import math
 from typing import NamedTuple
 
 import hands
@@ -35,11 +36,10 @@ class Face(NamedTuple):
 OPEN_MOUTHS = {
     "smile": ("#witch-mouth", 228, 238),
     "talk": ("M139 225Q150 227 162 223C162 232 157 237 151 237C144 237 140 232 139 225Z", 229, 238),
-    "laugh": ("M131 220Q150 225 170 219C169 235 159 243 150.500 243C141 243 133 235 131 220Z", 227, 241),
-    "gasp": ("M150 223C156 223 159 228 158.500 234C158 240 154 242 150 242C145 242 142 239 142 233C142 227 145 223 150 "
-             "223Z", 225, 242),
+    "laugh": ("M131 220Q150 225 170 219C169 235 159 243 150.5 243C141 243 133 235 131 220Z", 227, 241),
+    "gasp": (oval(150, 232.5, 8.4, 9.6), 225, 242),
     "grin": ("M135 224Q152 228 168 219C166 230 159 235 151 235C144 235 138 231 135 224Z", 231, 241),
-    "fret": ("M140 234C141 227 146 226 150 227C155 225 160 228 161 234Q156 236 150 234.500Q145 236 140 234Z", 229.5, 240),
+    "fret": ("M140 234C141 227 146 226 150 227C155 225 160 228 161 234Q156 236 150 234.5Q145 236 140 234Z", 229.5, 240),
 }
 SHUT_MOUTHS = {"hmm": (143, 231, 152, 232, 162, 226), "content": (136, 224, 151, 238, 165, 223)}
 
@@ -64,10 +64,10 @@ def _eye(state, side, look):
     iris = at(x, y, flat(oval(0, 0, 11.6, 14), "url(#iris)", outline="#0c3a30", width=2),
               flat(oval(0, -.5, 6.4, 8), "#14182c"),
               dots("#fff", (-4.4 * side, -4.5, 3.8), (4.6 * side, 6.5, 1.7)), scale=size)
-    lashes = ("M15 3C15-10 9-17.500 0-17.500C-7-17.500-11-14-14-10L-20-13L-17-6L-23-6Q-19-1-15 5"
-              "C-14-7-8-13.500 1-13.500C8-13.500 13-7 15 3Z")
+    lashes = ("M15 3C15-10 9-17.5 0-17.5C-7-17.5-11-14-14-10L-20-13L-17-6L-23-6Q-19-1-15 5"
+              "C-14-7-8-13.5 1-13.5C8-13.5 13-7 15 3Z")
     return at(0, 0, flat("#eye-white", "#fff"), inside("#eye-white", iris, flat(oval(0, -15, 18, 6), "#3a1c4c", .24)),
-              flat(lashes, LASH), stroke("M-11 8Q-2 12 9 10.500", SKIN.outline, 1.1, .7),
+              flat(lashes, LASH), stroke("M-11 8Q-2 12 9 10.5", SKIN.outline, 1.1, .7),
               flip=side < 0, scale=1.08 if state == "wide" else 1)
 
 
@@ -176,8 +176,8 @@ def _upper_arm(shoulder, arm):
 
 def _forearm(arm):
     """A bell sleeve with its cuff and hand, drawn from the wrist back to the elbow."""
-    length = sum((a - b) ** 2 for a, b in zip(arm.elbow, arm.wrist)) ** .5
-    bell = f"M-19 2Q0-4 19 2C14 18 14 {length - 14:.0f} 13.500 {length:.0f}a13.500 13.500 0 0 1-27 0C-14 26-14 18-19 2Z"
+    length = math.dist(arm.elbow, arm.wrist)
+    bell = f"M-19 2Q0-4 19 2C14 18 14 {length - 14:.0f} 13.5 {length:.0f}a13.5 13.5 0 0 1-27 0Q-14 18-19 2Z"
     sleeve = small(bell, FELT, strokes("#d4a4ff", 4, (-10, 10, -7, 24, -8, length), opacity=.55),
                    strokes(FELT.outline, 3, (7, 8, 4, 18, 5, 32), opacity=.5), edge=4)
     cuff = small("M-20-4Q0-9 20-4Q24 2 20 7Q0 3-20 7Q-24 2-20-4Z", LINEN)
@@ -234,7 +234,8 @@ def poses():
         "surprised": (Face(("wide", "wide"), "gasp", ((8, 8), (8, 8)), tilt=0),
                       Arm((76, 346), (68, 296), hands.spread(SKIN), -10, True),
                       Arm((224, 346), (232, 296), hands.spread(SKIN), 10),
-                      strokes("#ffe070", 6, (74, 72, 62, 58, 50, 44), (58, 92, 42, 84, 24, 78), (94, 54, 89, 38, 86, 20))),
+                      strokes("#ffe070", 6, (74, 72, 62, 58, 50, 44), (58, 92, 42, 84, 24, 78),
+                              (94, 54, 89, 38, 86, 20))),
         "worried": (Face(mouth="fret", brows=((2, 19), (2, 19)), look=(-1, 1), tilt=-10),
                     Arm((90, 360), (122, 332), hands.relaxed(SKIN), -8),
                     Arm((210, 360), (176, 334), hands.relaxed(SKIN), 4, True), _sweat(200, 164)),
