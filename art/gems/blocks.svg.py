@@ -1,7 +1,9 @@
 """The blocks and the lock, and the bits that they break into."""
 
-from brush import *
-from pen import *
+from brush import (BLACK, BLUE, BONE, GOLD, GREEN, IRON, Material, NIGHT, ORANGE, PINK, RED, STEEL, STONE, VIOLET,
+                   WHITE, WOOD, add_piece, add_pieces, bead, blush, both_sides, contact, cord, dot, eye, form,
+                   kit_sheet, shrunk, sparkle, star_outline, streak, symmetric, trim, turned)
+from pen import box, fill, glow, linear, mix, oval, place, radial, rounded, stroke, tag, use
 
 DARK_WOOD = Material("#b8744c", "#8c4c30", "#642c20", "#401418", "#2c0c10")
 SLATE = Material("#9c94d0", "#645ca0", "#443c7c", "#282058", "#181038")
@@ -21,7 +23,8 @@ def board(x, y, width, height, wood, turn=0):
 
 def crate(wood, braces):
     back = [fill(box(5, 5, 90, 90, 6), linear(wood.shadow, wood.deep), edge=wood.outline),
-            stroke("M35 10V90M50 10V90M65 10V90", wood.outline, 1.8), stroke("M37 10V90M52 10V90M67 10V90", wood.body, .9)]
+            stroke("M35 10V90M50 10V90M65 10V90", wood.outline, 1.8),
+            stroke("M37 10V90M52 10V90M67 10V90", wood.body, .9)]
     return [fill(box(5, 7, 94, 93, 8), NIGHT, .5), back, [board(0, 42, 100, 16, wood, turn) for turn in braces],
             board(6, 4, 88, 16, wood, -90), board(6, 80, 88, 16, wood, -90), board(4, 4, 92, 17, wood),
             board(4, 79, 92, 17, wood)]
@@ -41,11 +44,13 @@ def box2():
 
 
 def gravestone(outline, stone, *carving):
-    pits = [dot(x, y, size, stone.shadow, .35) for x, y, size in ((19, 62, 2), (24, 70, 1.2), (80, 44, 1.8), (76, 72, 1.4))]
+    pits = [dot(x, y, size, stone.shadow, .35) for x, y, size in ((19, 62, 2), (24, 70, 1.2), (80, 44, 1.8),
+                                                                  (76, 72, 1.4))]
     moss = "M3 96C0 86 8 82 13 86C16 79 26 81 26 88C32 86 37 90 36 96Z"
     return [contact(46, 93), form(outline, stone, pits, carving),
             form(rounded([(6, 81), (94, 81), (97, 96), (3, 96)], 5), stone, small=True, edge=2),
-            stroke("M30 83.5H90", stone.light, 1.5, .8), trim(moss, GREEN._replace(light="#a8d860", body="#58a040"), 1.4)]
+            stroke("M30 83.5H90", stone.light, 1.5, .8),
+            trim(moss, GREEN._replace(light="#a8d860", body="#58a040"), 1.4)]
 
 
 def shield(material, studs, stud):
@@ -66,7 +71,8 @@ def crest1():
 def crest2():
     outline = symmetric("M50 4C76 4 90 20 90 40L89 84L50 84")
     groove = "M18 80V41C18 23 30 12 50 12C70 12 82 23 82 41V80"
-    return [gravestone(outline, STONE._replace(body="#9494c8", deep="#686ca4"), place(stroke(groove, WHITE, 1.6, .6), 1, 1),
+    return [gravestone(outline, STONE._replace(body="#9494c8", deep="#686ca4"),
+                       place(stroke(groove, WHITE, 1.6, .6), 1, 1),
                        stroke(groove, STONE.shadow, 2), shield(BLUE, 2, STEEL)),
             streak([(38, 9), (22, 17), (14, 32)], 3.4)]
 
@@ -95,7 +101,8 @@ def spider_face(y, size, ink, startled, brows=False):
     eyes = [eye(50 + side * size * 1.05, y, size * (1.15 if startled else 1), size * (1.4 if startled else 1.15),
                 (0, 0) if startled else (-side, 1.5), ink, pupil=.36 if startled else .62) for side in (-1, 1)]
     low = y + size * 1.6
-    grin = [both_sides(fill(f"M53 {low + 2}l5-2l-1 7Z", WHITE)), stroke(f"M41 {low - 1}Q50 {low + 5} 59 {low - 1}", ink, 2)]
+    grin = [both_sides(fill(f"M53 {low + 2}l5-2l-1 7Z", WHITE)),
+            stroke(f"M41 {low - 1}Q50 {low + 5} 59 {low - 1}", ink, 2)]
     frown = both_sides(stroke(f"M53 {y - size * .7}L{52 + size * 2.1} {y - size * 1.4}", ink, 4.5))
     return [eyes, fill(oval(50, low + 3, 4, 4.5), ink) if startled else [grin, frown if brows else None]]
 
@@ -109,17 +116,18 @@ def spider(startled=False):
 
 
 def cocoon():
-    wraps = stroke("M0 26Q50 6 100 14M0 50Q50 50 100 22M0 64Q50 90 100 76M0 86Q50 74 100 50M22 0Q6 50 30 100"
-                   "M74 0Q98 50 76 100", BONE.shadow, 1.6, .6)
-    return form(symmetric("M50 6Q74 8 96 3Q92 26 94 50Q92 74 96 97Q74 92 50 94"), BONE._replace(body="#e4dcf8"), wraps,
-                edge=1.8)
+    sheet_of_silk = "M2 2Q28 11 50 4Q72 11 98 2Q89 28 96 50Q89 72 98 98Q72 89 50 96Q28 89 2 98Q11 72 4 50Q11 28 2 2Z"
+    spokes = stroke("M2 2L98 98M98 2L2 98M50 4V96M4 50H96", WHITE, 2)
+    turns = [shrunk(stroke(sheet_of_silk, WHITE, 1.8 / size), size) for size in (1, .84, .68)]
+    silk = radial("#f0e8ff", "#c4b4ec", "#8c78cc", centre=(.5, .5), radius=.7)
+    return [fill(sheet_of_silk, silk, edge=BONE.outline, width=2.2), spokes, turns]
 
 
 def big_spider(startled=False):
     legs = ("M70 44Q84 10 94 30", "M72 54Q96 34 96 58", "M72 62Q94 58 91 82", "M66 72Q82 76 76 95")
     stripes = stroke("M14 26Q50 8 86 26M14 41Q50 22 86 41", ORANGE.body, 7)
     return [glow(53, 56, 50, BONE.outline, .7), both_sides([cord(leg, BLACK, 6.5, 1.4) for leg in legs]),
-            both_sides([dot(x, y, 3.4, ORANGE.body) for x, y in ((94, 30), (96, 58), (91, 82), (76, 95))]),
+            both_sides([bead(x, y, 3.4, ORANGE) for x, y in ((94, 30), (96, 58), (91, 82), (76, 95))]),
             form(oval(50, 36, 31, 29), BLACK, stripes), streak([(43, 12), (31, 17), (24, 28)], 4),
             form(oval(50, 64, 27, 23), BLACK._replace(light="#b0a8e0", body="#645c98"), small=True),
             spider_face(61, 9, BLACK.outline, startled, brows=True)]
@@ -130,11 +138,13 @@ def ghost(startled=False):
             "C88 74 92 82 95 88C90 96 80 93 75 88C71 98 58 98 52 90C46 99 33 98 29 89C23 95 11 96 6 89"
             "C11 81 13 72 13 62C6 58 0 48 3 40C7 36 12 39 15 44C14 22 28 8 50 7Z")
     ink = MINT.outline
-    gasp = [eye(36, 38, 9, 11, ink=ink, pupil=.35), eye(64, 38, 9, 11, ink=ink, pupil=.35), fill(oval(50, 63, 7, 10), ink)]
+    gasp = [eye(36, 38, 9, 11, ink=ink, pupil=.35), eye(64, 38, 9, 11, ink=ink, pupil=.35),
+            fill(oval(50, 63, 7, 10), ink)]
     tease = [fill(oval(36, 40, 6.5, 9), ink), dot(34, 36, 2.6), stroke("M71 35L59 41L71 45M27 28L41 26", ink, 3.6),
              fill("M33 54Q50 60 68 52C66 73 37 74 33 54Z", ink),
              trim("M44 63Q53 58 61 62C64 80 46 82 44 63Z", PINK, 1.2), stroke("M53 63V71", PINK.shadow, 1.4)]
-    return [glow(50, 52, 58, MINT.body, .45), form(body, MINT, blush(24, 52), blush(77, 51), gasp if startled else tease),
+    return [glow(50, 52, 58, MINT.body, .45), form(body, MINT, blush(24, 52), blush(77, 51),
+                                                   gasp if startled else tease),
             streak([(42, 13), (28, 19), (21, 32)], 4)]
 
 
@@ -143,7 +153,8 @@ def link(x=50, y=50):
 
 
 def chains():
-    chain = [[link(x) for x in (-1, 24, 50, 76, 101)], [cord(f"M{x - 7} 50h14", STEEL, 4, 1.4) for x in (11, 37, 63, 89)]]
+    chain = [[link(x) for x in (-1, 24, 50, 76, 101)], [cord(f"M{x - 7} 50h14", STEEL, 4, 1.4)
+                                                        for x in (11, 37, 63, 89)]]
     return [turned(45, chain), turned(-45, chain)]
 
 
@@ -154,7 +165,8 @@ def shackle():
 def padlock():
     body = symmetric("M50 42L70 42Q77 42 77 50C78 70 66 82 50 85")
     keyhole = symmetric("M50 51C58 51 59 60 53 63L56 73L50 73")
-    return [glow(54, 68, 36, NIGHT, .6), form(body, GOLD, small=True), fill(keyhole, "#48180c", edge="#fff0a8", width=1),
+    return [glow(54, 68, 36, NIGHT, .6), form(body, GOLD, small=True),
+            fill(keyhole, "#48180c", edge="#fff0a8", width=1),
             both_sides(dot(69, 50, 2, GOLD.shadow)), streak([(29, 52), (30, 63), (36, 73)], 3.4)]
 
 
@@ -174,12 +186,14 @@ def debris():
               [trim("M22 22H80V40L50 50L40 80H22Z", STEEL, 3.5), bead(37, 37, 6, IRON)]],
         rubble=[rock(outline, STONE) for outline in rocks],
         gilt=[rock(rocks[0], SLATE), rock(rocks[1], GOLD)],
-        strand=[stroke(line, SILK, 4) for line in ("M10 60Q30 30 50 50T90 40M50 50L58 80", "M20 30Q50 50 30 80M36 50Q60 56 84 34")],
+        strand=[stroke(line, SILK, 4) for line in ("M10 60Q30 30 50 50T90 40M50 50L58 80",
+                                                   "M20 30Q50 50 30 80M36 50Q60 56 84 34")],
         link=[shrunk(link(), 2.2), cord("M70 36H40C20 36 20 64 40 64H58", STEEL, 8, 3)])
 
 
 sheet = kit_sheet()
-add_pieces(sheet, box1, box2, crest1, crest2, crest3, net, spider_web, spider, cocoon, big_spider, ghost, chains, shackle,
+add_pieces(sheet, box1, box2, crest1, crest2, crest3, net, spider_web, spider, cocoon, big_spider, ghost, chains,
+           shackle,
            padlock, size=70, bleed=3)
 for creature in (spider, big_spider, ghost):
     add_piece(sheet, f"{creature.__name__}_startled", creature(startled=True), size=70, bleed=3)

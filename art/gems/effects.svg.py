@@ -2,9 +2,10 @@
 
 from random import Random
 
-from brush import *
-from pen import *
-from props import *
+from brush import (BLACK, CREAM, FAMILIES, Material, ORANGE, PINK, RED, TEAL, WHITE, WOOD, YELLOW, add_piece, bead,
+                   blurred, blush, both_sides, cord, dot, form, kit_sheet, sparkle, star_outline, streak, trim, turned)
+from pen import box, fill, glow, lerp, line, linear, oval, place, polar, polygon, radial, rounded, stroke, taper
+from props import bat_body, bat_wing, dynamite_stick, rocket
 
 SKIN = Material("#fff0dc", "#ffd9b8", "#f7b894", "#d88868", "#7c3424")
 FELT = Material("#b878f4", "#7c3cd0", "#501c9c", "#30106c", "#200848")
@@ -27,7 +28,7 @@ def rays(count, long, short, waist):
 def aura():
     wedges = "".join(polygon([(0, 0), polar(0, 0, 50, angle - 7), polar(0, 0, 50, angle + 7)])
                      for angle in range(0, 360, 30))
-    return [fill(oval(0, 0, 50), fading((.45, .95), (.7, .35), (1, 0))), fill(wedges, fading((.55, .9), (1, 0)))]
+    return [fill(oval(0, 0, 50), fading((.5, .95), (.75, .35), (1, 0))), fill(wedges, fading((.6, .8), (1, 0)))]
 
 
 def splash():
@@ -51,7 +52,8 @@ def trail():
 
 
 def beam():
-    return [fill(oval(0, 0, 200, 30), fading((0, 1), (.5, .75), (1, 0))), fill(oval(0, 0, 200, 9), fading((.6, 1), (1, 0)))]
+    return [fill(oval(0, 0, 200, 30), fading((0, 1), (.5, .75), (1, 0))),
+            fill(oval(0, 0, 200, 9), fading((.6, 1), (1, 0)))]
 
 
 def billow(radius, lobes, rng):
@@ -71,16 +73,20 @@ def puff():
 
 def blast():
     rng = Random(8)
-    spikes = polygon(polar(0, 0, 52 if index % 2 else rng.uniform(88, 108), 15 * index) for index in range(24))
+    spikes = polygon(polar(0, 0, 56 if index % 2 else rng.uniform(92, 110), 12 * index) for index in range(30))
 
-    def layer(radius, lobes, *colours):
-        return fill(billow(radius, lobes, rng), radial(*colours, centre=(.48, .46), radius=.55))
+    def wreath(count, reach, size, *heat):
+        """A ring of billows, each hottest on the side that faces the middle."""
+        for index in rng.sample(range(count), count):
+            angle = 360 * (index + rng.uniform(-.2, .2)) / count
+            paint = radial(*heat, centre=polar(.5, .5, -.28, angle), radius=.8)
+            yield place(fill(billow(size * rng.uniform(.85, 1.15), 6, rng), paint), *polar(0, 0, reach, angle))
 
-    curls = [streak([polar(0, 0, 62, angle - 13), polar(0, 0, 70, angle), polar(0, 0, 63, angle + 13)], 5, "#ffd860", .8)
-             for angle in range(10, 360, 51)]
-    return [glow(0, 0, 112, "#ff7a1c", .9), fill(spikes, radial(WHITE, "#ffe860", "#ff9a1c", centre=(.5, .5), radius=.5)),
-            layer(72, 11, "#ffd23c", "#ffb02c", "#ff7018", "#c8242c"), curls,
-            layer(50, 9, WHITE, "#fff080", "#ffd23c", "#ffa424"), layer(29, 7, WHITE, WHITE, "#fff8b8")]
+    return [glow(0, 0, 112, "#ff7a1c", 1), fill(spikes,
+                                                radial(WHITE, "#fff8b0", "#ffb02c", centre=(.5, .5), radius=.5)),
+            wreath(10, 60, 21, "#ffc030", "#ff7818", "#b81c38"), glow(0, 0, 80, "#ffd23c", .9),
+            wreath(7, 34, 21, "#fffcc0", "#ffd83c", "#ff8c1c"), glow(0, 0, 56, WHITE, .9),
+            fill(billow(22, 7, rng), radial(WHITE, WHITE, "#fff8c0", centre=(.5, .5), radius=.5))]
 
 
 def grin():
@@ -104,8 +110,10 @@ def rider():
     hat = "M46 21C44 12 38 8 28 9C32-2 48-6 58 0C66 5 70 12 72 18Z"
     face = [blush(67, 39, 5), fill(oval(69, 32, 2.4, 3.6), "#24402c"), dot(68.4, 30.6, 1),
             stroke("M68 41Q72 42 74 39", SKIN.outline, 1.4), fill("M48 20H72Q64 27 58 29Q58 38 50 42Z", "url(#hair)")]
-    return [cord("M16 72C44 74 78 72 106 60", WOOD, 5.5), form(straw, YELLOW, stroke("M16 70L-4 66M16 74L-4 78", YELLOW.shadow, 1.4), small=True, edge=1.8),
-            trim(box(17, 65, 7, 14, 2), RED), trim(cape, RED, 1.8), fill(hair, "url(#hair)", edge=ORANGE.outline, width=1.8),
+    return [cord("M16 72C44 74 78 72 106 60", WOOD, 5.5),
+            form(straw, YELLOW, stroke("M16 70L-4 66M16 74L-4 78", YELLOW.shadow, 1.4), small=True, edge=1.8),
+            trim(box(17, 65, 7, 14, 2), RED), trim(cape, RED, 1.8),
+            fill(hair, "url(#hair)", edge=ORANGE.outline, width=1.8),
             cord("M62 74L56 86", ORANGE, 5), trim("M52 84L60 85L61 89L69 89C68 96 54 96 50 92Z", BLACK),
             form(dress, FELT, small=True, edge=1.8), cord("M57 51Q66 62 78 63", FELT, 6.5), bead(81, 65, 4, SKIN),
             form(oval(63, 33, 14, 13.5), SKIN, face, small=True, edge=1.6),
@@ -119,7 +127,8 @@ def exhaust():
 
 
 def stick():
-    return turned(35, cord("M50 22C46 10 56 6 52-4", CREAM, 4), dynamite_stick(), trim("M36 50Q50 56 64 50V62Q50 68 36 62Z", CREAM))
+    return turned(35, cord("M50 22C46 10 56 6 52-4", CREAM, 4), dynamite_stick(),
+                  trim("M36 50Q50 56 64 50V62Q50 68 36 62Z", CREAM))
 
 
 def electric(lines, width):
@@ -127,12 +136,20 @@ def electric(lines, width):
             stroke(lines, WHITE, width)]
 
 
+def jagged(start, end, depth, rng):
+    """The points of a lightning's path after `start`: each span's middle is pushed aside, `depth` times over."""
+    if not depth:
+        return [end]
+    x, y = lerp(start, end, rng.uniform(.35, .65))
+    middle = (max(-22, min(22, x + rng.choice((-1, 1)) * rng.uniform(.3, 1) * min(16, (end[1] - start[1]) * .4))), y)
+    return jagged(start, middle, depth - 1, rng) + jagged(middle, end, depth - 1, rng)
+
+
 def bolt(rng):
-    joints = [(0, 0), *((rng.uniform(4, 17) * (-1) ** index, 28 * index + rng.uniform(-9, 9)) for index in range(1, 10)),
-              (0, 280)]
-    forks = "".join(line((x, y), (x * 1.2 + rng.uniform(-6, 6), y + 16), (x * .7, y + 22), (x * 1.5, y + 40))
-                    for x, y in rng.sample(joints[1:8], 3))
-    return [electric(forks, 1.2), electric(line(*joints), 3.6)]
+    joints = [(0, 0), *jagged((0, 0), (0, 280), 4, rng)]
+    forks = "".join(line(root, *jagged(root, (rng.choice((-26, 26)), root[1] + 56), 2, rng))
+                    for root in rng.sample(joints[1:11], 3))
+    return [electric(forks, 1.3), electric(line(*joints), 4.2)]
 
 
 def crackle():
@@ -144,14 +161,14 @@ def crackle():
 def whirl(rng):
     """One turn of the tornado, seen from a little above."""
     def gust(radius, y, start, sweep, width, colour, alpha):
-        points = [polar(0, y, radius, start + sweep * step / 6, .26) for step in range(7)]
-        return fill(taper(points, 0, width, width * .8, 0), colour, alpha)
+        points = [polar(0, y, radius, start + sweep * step / 9, .26) for step in range(10)]
+        return fill(taper(points, 0, width * .5, width, 0), colour, alpha)
 
-    wall = linear((0, "#e8fcff", .7), (.4, "#8cd0f8", .55), (1, "#5068d0", .65), towards=(1, 0))
-    return [blurred(2, fill("M-140-14C-140-58 140-58 140-14C134 20 124 34 104 44C60 66-60 66-104 44C-124 34-134 20-140-14Z", wall)),
-            fill(oval(0, -14, 122, 25), "#2c3c9c", .4), gust(138, -14, 170, 200, 8, "#d8f4ff", .8),
-            [gust(146 - 9 * row, 12 * row - 16, rng.uniform(-25, 30), rng.uniform(130, 180), 12 - 2 * row,
-                  ("#ffffff", "#b4ecff")[row % 2], .9) for row in range(4)]]
+    far = [gust(136 - 14 * row, 12 * row - 12, rng.uniform(160, 200), rng.uniform(150, 200), 10, "#78a8f0", .6)
+           for row in range(3)]
+    near = [gust(144 - 7 * row, 10 * row - 18, rng.uniform(-30, 40), rng.uniform(130, 180), rng.uniform(8, 17),
+                 ("#ffffff", "#98dcff", "#d8f4ff")[row % 3], .85) for row in range(5)]
+    return [blurred(7, fill(oval(0, 6, 126, 42), linear("#c8f0ff", "#5880e0", towards=(1, 0)), .5)), far, near]
 
 
 def chips(material):

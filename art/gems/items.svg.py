@@ -1,7 +1,9 @@
 """Mark gems and their marks, what has to be brought to the bottom, the passive gem and the coin."""
 
-from brush import *
-from pen import *
+from brush import (BLUE, BONE, BROWN, CREAM, GOLD, GREEN, Material, ORANGE, PINK, RED, STEEL, VIOLET, WHITE, WOOD,
+                   YELLOW, add_piece, add_pieces, bead, blush, both_sides, contact, cord, dot, flame, form, kit_sheet,
+                   shrunk, sparkle, star_outline, streak, symmetric, trim, turned)
+from pen import box, fill, glow, linear, mix, oval, place, polar, radial, rounded, stroke, use
 
 FIRES = dict(orange=ORANGE, red=RED, blue=BLUE, green=GREEN, violet=VIOLET)
 
@@ -23,8 +25,9 @@ def mouse():
     head = symmetric("M50 28C70 28 80 42 82 58C84 76 64 88 50 90")
     ear = [form(oval(77, 28, 20), fur, fill(oval(76, 30, 13), PINK.flat()), small=True, edge=3)]
     cheek = [fill(oval(64, 58, 5.5, 7), fur.outline), blush(72, 71), stroke("M70 76L93 73M68 81L88 87", fur.outline, 2)]
-    return [both_sides(ear), trim(box(44, 86, 12, 10, 3), BONE, 2), form(head, fur, edge=3), both_sides(cheek),
-            dot(62, 55, 2.2), dot(34, 55, 2.2), bead(50, 77, 6.5, PINK, 1.8), streak([(46, 34), (34, 38), (27, 47)], 4)]
+    return [both_sides(ear), form(head, fur, edge=3), both_sides(cheek),
+            dot(62, 55, 2.2), dot(34, 55, 2.2), bead(50, 72, 5, PINK, 1.6),
+            stroke("M42 80Q47 84 50 78Q53 84 58 80", fur.outline, 2), streak([(46, 34), (34, 38), (27, 47)], 4)]
 
 
 def moonflower():
@@ -49,8 +52,8 @@ def moth():
 
 def falling(*art):
     """A piece with the badge that asks for it to be brought down."""
-    arrow = rounded([(75, 68), (87, 68), (87, 79), (96, 79), (81, 98), (66, 79), (75, 79)], 2)
-    return [art, stroke(arrow, GREEN.outline, 9.5), fill(arrow, GREEN.flat((0, 1)), edge=WHITE, width=2.6)]
+    arrow = rounded([(79, 72), (89, 72), (89, 82), (97, 82), (84, 98), (71, 82), (79, 82)], 2)
+    return [art, stroke(arrow, GREEN.outline, 8.5), fill(arrow, GREEN.flat((0, 1)), edge=WHITE, width=2.3)]
 
 
 def key():
@@ -73,7 +76,8 @@ def invitation():
 
 
 def pie():
-    crust = [form(oval(*polar(50, 52, 40, angle, .56), 8, 6.5), WOOD._replace(light="#fff0c0", body="#f4c070"),
+    crust = [form(oval(*polar(50, 52, 40, angle, .56), 8, 6.5),
+                  WOOD._replace(light="#fff4c8", body="#fcd080", deep="#e8a450", shadow="#c06820"),
                   small=True, edge=1.6)
              for angle in sorted(range(0, 360, 24), key=lambda angle: polar(0, 0, 1, angle)[1])]
     cream = "M35 48C31 41 38 36 42 35C42 29 50 28 50 19C58 22 62 28 60 35C68 37 70 44 65 49C58 54 42 54 35 48Z"
@@ -93,7 +97,8 @@ def present():
     return falling(contact(),
                    form(rounded([(13, 42), (87, 42), (83, 92), (17, 92)], 8), VIOLET, spots, band,
                         fill(box(0, 40, 100, 13), VIOLET.outline, .4)),
-                   form(box(7, 28, 86, 19, 6), VIOLET, band, small=True), both_sides(loop), bead(50, 26, 7, ORANGE, 1.8),
+                   form(box(7, 28, 86, 19, 6), VIOLET, band, small=True), both_sides(loop),
+                   bead(50, 26, 7, ORANGE, 1.8),
                    streak([(13, 33), (23, 32), (35, 33)], 3))
 
 
@@ -104,11 +109,14 @@ def teddy():
     foot = form(oval(71, 83, 12, 11), fur, dot(72, 84, 6, "#ffe8c8"), small=True)
     return falling(contact(), both_sides(side), form(oval(50, 71, 23, 21), fur, dot(50, 75, 13, "#ffe8c8"), small=True),
                    both_sides(foot),
-                   form(symmetric("M50 9C68 9 78 20 79 35C80 50 66 56 50 56"), fur, fill(oval(50, 43, 13, 10), "#fff0d8"),
+                   form(symmetric("M50 9C68 9 78 20 79 35C80 50 66 56 50 56"), fur,
+                        fill(oval(50, 43, 13, 10), "#fff0d8"),
                         blush(29, 42, 6), blush(71, 42, 6), small=True),
                    both_sides(dot(62, 31, 4, fur.outline), trim("M50 60L65 53Q68 60 65 67Z", RED, 1.4)),
-                   dot(61, 29.5, 1.4), dot(37, 29.5, 1.4), fill(oval(50, 39, 5, 3.6), fur.outline), bead(50, 60, 3.6, RED),
-                   stroke("M44 46Q48 49 50 44Q52 49 56 46", fur.outline, 1.6), streak([(45, 14), (34, 17), (27, 25)], 3))
+                   dot(61, 29.5, 1.4), dot(37, 29.5, 1.4), fill(oval(50, 39, 5, 3.6), fur.outline),
+                   bead(50, 60, 3.6, RED),
+                   stroke("M44 46Q48 49 50 44Q52 49 56 46", fur.outline, 1.6),
+                   streak([(45, 14), (34, 17), (27, 25)], 3))
 
 
 def lantern():

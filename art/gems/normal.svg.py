@@ -1,7 +1,15 @@
 """The normal gems. The first six are the kit's."""
 
-from brush import *
-from pen import box, fill, glow, linear, oval, place, polar, radial, stroke, taper, use
+from brush import (BLACK, BLUE, BONE, BROWN, CREAM, GOLD, GREEN, Material, ORANGE, PINK, RED, TEAL, VIOLET, WHITE, WOOD,
+                   YELLOW, add_piece, add_pieces, bead, blurred, blush, both_sides, contact, cord, dot, eye, flame,
+                   form, kit_sheet, sparkle, star_outline, streak, symmetric, trim, turned)
+from pen import box, crescent, fill, glow, linear, oval, polar, radial, stroke, taper, use
+
+
+def moonlit(outline):
+    """The pale rim that lifts a black piece off the dark board."""
+    return [blurred(2, stroke(outline, "#9c8cf0", 8, .7)),
+            stroke(outline, linear("#ece8ff", "#9080e8", towards=(1, 1)), 6)]
 
 
 def skull():
@@ -67,8 +75,8 @@ def cat():
     side = [fill("M71 29C75 22 79 18 84 16C86 22 86 29 84 35Z", linear("#e888c0", "#8c4488")),
             fill("M58 60C57 48 66 43 73 44C81 46 83 54 81 60C76 68 62 67 58 60Z", iris, edge=BLACK.outline, width=1.4),
             fill(oval(69, 55.5, 4.2, 8.5), BLACK.outline), stroke("M74 73L90 72M73 77L86 81", "#d8d0ff", 1.4, .85)]
-    return [contact(), stroke(head, "#b4a8f4", 8),
-            form(head, BLACK, both_sides(side), edge=1.6, bounce="#9c8cf0"),
+    return [contact(), moonlit(head),
+            form(head, BLACK, both_sides(side), edge=.9, bounce="#9c8cf0"),
             dot(66.5, 51, 2.6), dot(28.5, 51, 2.6), fill(symmetric("M50 66C57 66 56 69 50 73"), "#ff94c4"),
             stroke("M40 76Q46 81 50 74Q54 81 60 76", "#d8d0ff", 1.8),
             streak([(49, 29), (36, 32), (24, 39)], 3.6, "#d8d0ff", .8)]
@@ -91,7 +99,7 @@ def frog():
                      "C80 80 70 91 50 91")
     thigh = "M72 64C82 52 98 58 95 74C94 80 90 84 86 86L72 88Z"
     foot = "M60 70C66 70 70 76 70 84C76 84 80 87 79 91C76 94 73 92 71 91C69 95 64 95 62 92C57 94 53 91 56 86Z"
-    return [contact(44), form(thigh, GREEN, small=True), place(trim(thigh, GREEN, 2.3), 100, flip=True),
+    return [contact(44), both_sides(form(thigh, GREEN, small=True)),
             form(body, GREEN, fill(oval(50, 80, 19, 20), linear("#fcffc0", "#c8e868")), blush(21, 47), blush(79, 47)),
             both_sides(trim(foot, GREEN), dot(54, 37, 1.3, GREEN.outline)),
             eye(29, 24, 9, look=(1, 1)), eye(71, 24, 9, look=(-1, 1)),
@@ -115,7 +123,8 @@ def book():
 def bell():
     body = symmetric("M50 17C67 17 74 29 75 44C76 58 81 65 89 71C94 76 90 81 82 82C70 85 58 85 50 85")
     return [contact(), turned(14, cord(oval(50, 13, 7), GOLD, 4.5), bead(53, 86, 9, ORANGE, 2.2)),
-            form(body, YELLOW, stroke("M8 68Q50 78 92 68", YELLOW.shadow, 2.6), stroke("M8 71Q50 81 92 71", WHITE, 1.4, .7),
+            form(body, YELLOW, stroke("M8 68Q50 78 92 68", YELLOW.shadow, 2.6),
+                 stroke("M8 71Q50 81 92 71", WHITE, 1.4, .7),
                  stroke("M20 56Q50 65 80 56", YELLOW.shadow, 1.8, .7),
                  streak([(63, 26), (67, 46), (72, 66)], 5, YELLOW.light, .7), turn=14),
             streak([(52, 22), (39, 30), (32, 49)], 6), dot(29, 55, 2)]
@@ -159,7 +168,8 @@ def heart():
     biscuit = symmetric("M50 23C58 5 95 5 95 39C95 62 70 80 50 93")
     icing = symmetric("M50 31C59 11 88 13 88 39C88 57 68 73 50 85")
     piping = symmetric("M50 42C60 22 80 22 80 39C80 52 64 66 50 75")
-    return [contact(28), form(biscuit, WOOD._replace(light="#ffe0b0", body="#f4b080", outline=PINK.outline), small=True),
+    return [contact(28), form(biscuit, WOOD._replace(light="#ffe0b0", body="#f4b080", outline=PINK.outline),
+                              small=True),
             form(icing, PINK, stroke(piping, WHITE, 3.6, .9, dash="0.1 7"), edge=1.1),
             streak([(37, 21), (23, 22), (16, 36)], 4.5)]
 
@@ -183,7 +193,8 @@ def owl():
     return [contact(32, 93),
             form(body, BROWN, fill(oval(50, 77, 22, 20), CREAM.flat()), feathers,
                  fill(oval(33, 40, 18) + oval(67, 40, 18), "#f8d8a0")),
-            both_sides(trim(wing, BROWN._replace(light=BROWN.body, body=BROWN.deep), 1.8),
+            both_sides(form(wing, BROWN, stroke("M80 64q3 5 8 1M80 73q3 4 6 0", BROWN.shadow, 1.6), small=True,
+                            edge=1.8),
                        trim("M56 91C55 85 69 85 68 91C67 96 57 96 56 91Z", ORANGE, 1.4)),
             eye(34, 40, 12, look=(1, 0), ink=BROWN.outline), eye(66, 40, 12, look=(-1, 0), ink=BROWN.outline),
             trim(symmetric("M50 46C57 46 57 52 50 61"), ORANGE, 1.4), streak([(17, 13), (21, 19), (31, 21)], 2.6)]
@@ -194,24 +205,26 @@ def cauldron():
     lip = "M12 30C20 20 80 20 88 30C94 34 92 42 85 43C66 49 34 49 15 43C8 42 6 34 12 30Z"
     brew = ("M18 31C16 22 26 19 31 22C33 12 47 11 51 19C57 13 70 16 71 23C80 20 86 27 82 32C76 37 70 37 66 38"
             "C66 52 55 54 55 40C40 40 22 38 18 31Z")
-    return [contact(), stroke(pot + lip, "#b4a8f4", 8),
-            form(pot, BLACK, glow(50, 48, 46, BLACK.outline, .9, 10), edge=1.6, bounce="#9c8cf0"),
+    return [contact(), moonlit(pot + lip),
+            form(pot, BLACK, glow(50, 48, 46, BLACK.outline, .9, 10), edge=.9, bounce="#9c8cf0"),
             form(lip, BLACK._replace(light="#a8a4d8", body="#5c5890"), edge=1.6, small=True),
             form(brew, VIOLET._replace(light="#ffe0ff", body="#e890ff", deep="#b858f0"), edge=1.4, small=True),
             bead(66, 8, 4.5, VIOLET), streak([(24, 51), (18, 60), (22, 73)], 5, "#e4e0ff", .85), dot(39, 20, 2.2)]
 
 
 def candy_corn():
-    kernel = symmetric("M50 4C58 4 62 12 67 23C74 38 83 58 86 72C89 88 70 93 50 93")
+    kernel = symmetric("M50 4C60 4 65 12 70 23C77 38 85 56 87 71C89 88 70 93 50 93")
     bands = [fill("M0 0H100V54Q50 68 0 54Z", linear("#ffb030", "#ff8c14", towards=(1, .3))),
-             fill("M0 0H100V24Q50 38 0 24Z", "#fffcf0")]
+             fill("M0 0H100V24Q50 38 0 24Z", "#fffcf0"), crescent(kernel, -13, -3, "#d85808", .22),
+             glow(42, 52, 17, WHITE, .45, 34)]
     return [contact(), form(kernel, YELLOW, bands, turn=-12, paint=linear("#fff060", "#ffd818", towards=(1, 0))),
-            turned(-12, streak([(40, 22), (31, 44), (23, 68)], 5.5), dot(22, 75, 2))]
+            turned(-12, streak([(37, 22), (28, 44), (22, 66)], 5.5), dot(22, 75, 2))]
 
 
 sheet = kit_sheet()
 for name in ("pumpkin", "potion", "hat", "toadstool", "moon", "sweet"):
     add_piece(sheet, name, use(f"gem-{name}"))
-add_pieces(sheet, skull, cupcake, crystal_ball, acorn, cat, apple, frog, book, bell, leaf, grapes, candle, heart, teapot,
+add_pieces(sheet, skull, cupcake, crystal_ball, acorn, cat, apple, frog, book, bell, leaf, grapes, candle, heart,
+           teapot,
            owl, cauldron, candy_corn)
 sheet.print()

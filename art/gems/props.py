@@ -1,15 +1,17 @@
 """Things that appear both on a special gem's badge and in its effect. Each fills a box of 100 by 100."""
 
-from brush import *
-from pen import *
+from brush import (BLUE, BONE, GOLD, IRON, Material, RED, WHITE, WOOD, YELLOW, bead, blush, both_sides, cord, dot, eye,
+                   form, star_outline, streak, symmetric, trim, turned)
+from pen import fill, glow, linear, oval, stroke
 
-BAT = Material("#9c80d8", "#54388c", "#34205c", "#1c0c40", "#140628")
-WING = Material("#d868b8", "#8c3498", "#542070", "#1c0c40", "#140628")
+BAT = Material("#c0a4f4", "#7854c4", "#4c2c94", "#2c1468", "#1c0840")
+WING = Material("#ff7080", "#e0305c", "#a01450", "#640834", "#1c0840")
 
 
 def spark(x, y, size=1):
     return [glow(x, y, 20 * size, "#ffb13d", .95),
-            fill(star_outline(x, y, 13 * size, 5 * size, 7, 0), "#ffe860", edge="#f06a0c", width=1.2), dot(x, y, 4 * size)]
+            fill(star_outline(x, y, 13 * size, 5 * size, 7, 0), "#ffe860", edge="#f06a0c", width=1.2),
+            dot(x, y, 4 * size)]
 
 
 def rocket(turn=0):
@@ -20,7 +22,8 @@ def rocket(turn=0):
              fill("M0 66Q50 76 100 66V90H0Z", RED.flat((1, .5)), edge=RED.outline, width=1.2)]
     return [turned(turn, both_sides(trim(fin, GOLD, 2.4)), trim("M41 80H59L62 90H38Z", IRON, 2)),
             form(hull, BONE._replace(outline=RED.outline), bands, turn=turn, small=True, edge=2.6),
-            turned(turn, trim(oval(50, 48, 10), GOLD), bead(50, 48, 6.5, BLUE), streak([(47, 9), (40, 17), (37, 25)], 3))]
+            turned(turn, trim(oval(50, 48, 10), GOLD), bead(50, 48, 6.5, BLUE),
+                   streak([(47, 9), (40, 17), (37, 25)], 3))]
 
 
 def broom(turn=0):

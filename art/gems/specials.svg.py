@@ -1,8 +1,10 @@
 """The special gems: an emblem on a gold-rimmed badge that has the shape of what the gem clears."""
 
-from brush import *
-from pen import *
-from props import *
+from brush import (BLACK, BLUE, BONE, CREAM, GOLD, GREEN, IRON, Material, NIGHT, ORANGE, PINK, RED, TEAL, VIOLET, WHITE,
+                   WOOD, YELLOW, add_piece, bead, blush, both_sides, cord, dot, flame, form, kit_sheet, shrunk, sparkle,
+                   star_outline, streak, symmetric, trim, turned)
+from pen import box, fill, glow, group, mix, oval, place, polar, radial, rounded, stroke, use
+from props import bat_body, bat_wing, broom, dynamite_stick, rocket, spark
 
 CRIMSON = Material("#ff90a0", "#e02858", "#981048", "#640834", "#48061c")
 
@@ -35,7 +37,8 @@ def emblem(art, scale, x=50, y=50, turn=0):
 def bomb():
     ball = [cord("M66 26C72 10 82 20 88 8", CREAM, 5), form(box(39, 9, 22, 16, 4), GOLD, turn=32, small=True),
             form(oval(46, 58, 37), BLACK._replace(light="#9c98d8"), edge=2.8, bounce="#ffa860"),
-            fill(star_outline(49, 62, 17, 8), GOLD.flat()), streak([(42, 28), (25, 36), (17, 53)], 7), spark(88, 8, 1.2)]
+            fill(star_outline(49, 62, 17, 8), GOLD.flat()), streak([(42, 28), (25, 36), (17, 53)], 7),
+            spark(88, 8, 1.2)]
     return [badge(box(8, 8, 84, 84, 14), ORANGE), emblem(ball, .78, 51, 49)]
 
 
@@ -47,12 +50,12 @@ def bones():
 
 
 def broom_badge(turn):
-    shape = radiating([(-21, 0), *arrow(21, 35, 24, 54)], 2, turn)
-    return [badge(shape, BLUE), emblem(broom(turn + 14), .76)]
+    shape = radiating([(-22, 0), *arrow(22, 41, 20, 55)], 2, turn)
+    return [badge(shape, BLUE), emblem(broom(turn + 12), .66, *polar(50, 50, 2, turn - 90))]
 
 
 def lantern():
-    return [badge(radiating([(0, -57)], corner=9), VIOLET), emblem(use("jack-o-lantern"), .66, 50, 47)]
+    return [badge(radiating([(0, -57)], corner=9), VIOLET), emblem(use("jack-o-lantern"), .76, 50, 46)]
 
 
 def cross():
@@ -74,13 +77,13 @@ def wands():
     wand = [cord("M50 96V28", BLACK, 9, 2.2), cord("M50 96V86", BONE, 9, 2.2),
             trim(star_outline(50, 18, 22, 11, corner=3), YELLOW, 2.6), dot(46, 13, 2.6)]
     return [badge(radiating([(-13, -13), *arrow(13, 25, 38, 68)], turn=45), TEAL),
-            emblem([turned(45, wand), turned(-45, wand)], .82), sparkle(50, 50, 1.1)]
+            emblem([turned(45, wand), turned(-45, wand)], .7), sparkle(50, 50, 1.1)]
 
 
 def rocket_badge(turn):
     prongs = [(-35, 0), (-35, -27), (-47, -27), (-31, -49), (-19, -33), (0, -56), (19, -33), (31, -49), (47, -27),
               (35, -27)]
-    return [badge(radiating(prongs, 2, turn, 2), RED), emblem(rocket(turn), .76, *polar(50, 50, 2, turn + 90))]
+    return [badge(radiating(prongs, 2, turn, 2), VIOLET), emblem(rocket(turn), .76, *polar(50, 50, 2, turn + 90))]
 
 
 def keg():
@@ -89,7 +92,7 @@ def keg():
     barrel = [form(symmetric("M50 12L76 16C90 38 90 66 77 88Q66 95 50 95"), WOOD, staves, hoops, edge=3),
               trim(oval(50, 16, 26, 8), WOOD, 2), cord("M50 16C50 4 60 8 64 0", CREAM, 4.5), flame(50, 71, 1.05),
               spark(65, 0, 1.1)]
-    return [badge(radiating([(-31, -31), (-10, -31), *arrow(10, 19, 38, 56), (10, -31)], corner=2.5), ORANGE),
+    return [badge(radiating([(-31, -31), (-10, -31), *arrow(10, 19, 38, 56), (10, -31)], corner=2.5), BLUE),
             emblem(barrel, .6, 50, 51)]
 
 
@@ -98,7 +101,7 @@ def sun():
             fill("M39 57Q50 61 61 57C59 72 41 72 39 57Z", ORANGE.outline)]
     disc = [trim(star_outline(50, 50, 52, 33, 12), ORANGE, 2.6), form(oval(50, 50, 32), YELLOW, face, small=True),
             streak([(47, 24), (34, 28), (26, 39)], 4.5)]
-    return [badge(radiating([(-12, -12), *arrow(12, 24, 32, 56)]), VIOLET), emblem(disc, .6)]
+    return [badge(radiating([(-12, -12), *arrow(12, 24, 32, 56)]), RED), emblem(disc, .6)]
 
 
 def storm(enamel, bolts):
@@ -114,7 +117,8 @@ def storm(enamel, bolts):
 
 def bats():
     moon = [fill(oval(50, 47, 33), "url(#moon-face)"), dot(68, 28, 5, "#f0c890"), dot(34, 26, 3.5, "#f0c890")]
-    return [badge(oval(50, 50, 45), CRIMSON), moon, both_sides(place(bat_wing(), 58, 56, .66, -10)),
+    return [badge(oval(50, 50, 45), BLUE._replace(body="#2c48c0", deep="#1c2078")), moon,
+            both_sides(place(bat_wing(), 58, 56, .66, -10)),
             shrunk(bat_body(), .68, 50, 55)]
 
 
