@@ -1,0 +1,167 @@
+"""Pumpkin Patch: the sun sets over the fields, between an old maple and the windmill."""
+
+from random import Random
+
+from backdrop import *
+from carpentry import cartwheel, rail_fence, rope
+from critters import crow, flying_bat, mouse
+from heavens import beam, cloud, fog, motes, streaks
+from houses import door, house, skyline, spire, window
+from lamps import hung, lantern
+from surfaces import boards, border, crosswise, masonry, patch, thatch, timber
+from terrain import dabs, hill
+from undergrowth import pumpkin, tuft, verge
+from woodland import AUTUMN, MAPLE, foliage, ivy, leaf, leafy_tree, limbs
+
+rng = Random(11)
+SUN = (800, 352)
+AIR = "#f8a070"
+STRAW = "#e8a840"
+TURF = "#8c8430"
+
+
+def sky():
+    yield wash((0, "#4c2c88"), (.22, "#9c4494"), (.48, "#f06c74"), (.74, "#ffac58"), (1, "#ffe490"), bottom=410)
+    yield streaks(rng, band(20, 380), 70, ("#ffd090", "#ff90a0", "#a04898"), .14)
+    yield (beam(SUN, polar(*SUN, 760, angle), rng.uniform(70, 150), "#ffe8a0", .3) for angle in range(-172, 0, 21))
+    yield glow(*SUN, 420, "#ffe080", .85, 300)
+    yield glow(*SUN, 130, "#fffbd8", 1)
+    yield fill(oval(*SUN, 58), linear("#fffef0", "#ffeca0"))
+    for x, y, width, height, body in ((1090, 120, 440, 74, "#b85490"), (330, 200, 460, 62, "#d86484"), (700, 84, 380, 46, "#a04c98"),
+                                      (980, 290, 300, 30, "#f89068"), (560, 316, 300, 26, "#fca068"), (0, 310, 380, 44, "#ec8070")):
+        yield cloud(rng, x, y, width, height, "#ffdc98", body, light=(.5 if x < SUN[0] else -.5, -.7))
+    yield (place(flying_bat("#7c3468"), x, y, size, turn) for x, y, size, turn in ((880, 196, .55, -12), (922, 172, .4, 14), (850, 168, .3, 4)))
+
+
+def haystack(height):
+    half = height * .52
+    sides = [[(sign * 2, -height), (sign * half * .6, -height * .74), (sign * half * .92, -height * .34), (sign * half, -4)] for sign in (-1, 1)]
+    return join(glow(-half * .4, 2, half * 1.9, SHADOW, .5, half * .3), timber(rng, (0, -height * .8), (3, -height * 1.2), height * .04),
+                thatch(rng, patch(*sides, .06), 14, 4, STRAW))
+
+
+def far_fields():
+    yield hill([(LEFT, 372), (60, 338), (330, 376), (560, 366), (800, 392), (1000, 362), (RIGHT, 340)], "#d87480", "#ffc080", depth=90)
+    yield skyline(rng, [(400, 390), (500, 382), (610, 394)], 9, 19, linear("#b85c7c", "#f09c78"))
+    crest = [(LEFT, 400), (120, 388), (400, 394), (680, 420), (900, 412), (RIGHT, 390)]
+    strips = (fill(polygon([(x, 380), (x + 70, 380), (x * 1.7 - 380, 480), (x * 1.7 - 500, 480)]), colour, .3)
+              for x, colour in zip(range(-100, 1100, 130), ("#ffd070", "#a85060", "#b8a048") * 4))
+    yield hill(crest, "#d88460", "#f8b060", strips, depth=80, rim="#ffe0a0")
+    for amount in (.07, .1, .3, .33, .36, .56, .58, .8):
+        x, y = along(crest, amount)
+        yield place(hazed(leafy_tree(rng, 100), AIR, .55), x, y + 8, rng.uniform(.36, .56))
+    yield fog(rng, band(385, 450), "#ffd898", .35)
+
+
+def farm():
+    crest = [(LEFT, 448), (120, 432), (380, 452), (620, 486), (900, 500), (RIGHT, 500)]
+    yield hill(crest, "#c89440", "#a86838", dabs(rng, band(440, 540), 220, ("#ffd470", "#984838")), rim="#ffe8a0", depth=110)
+    yield place(hazed(leafy_tree(rng, 150, light=(.7, -.6)), AIR, .3), 215, 452, .8)
+    yield place(hazed(house(rng, 170, 1, "#f0cc9c", "#b04838", gabled=False), AIR, .3), 290, 462, .56)
+    yield (place(hazed(haystack(80), AIR, .3), x, y, size) for x, y, size in ((450, 484, .5), (500, 496, .62), (566, 494, .4)))
+
+
+def sail():
+    cloth = patch([(5, -176), (5, -44)], [(50, -170), (38, -46)])
+    laths = [line(cloth(0, step / 7), cloth(1.06, step / 7)) for step in range(8)] + [line(cloth(u, 0), cloth(u, 1)) for u in (.5, 1)]
+    mend = place(fill(box(-9, -11, 18, 22), rng.choice(("#e06858", "#68a098", "#f0b848")), .9), *cloth(.55, rng.uniform(.2, .7)), turn=9)
+    return join(solid(border(cloth), "#ffe0b0", mend, depth=8, edge=1), stroke("".join(laths), "#6c3428", 2), timber(rng, (0, 0), (0, -186), 8))
+
+
+def windmill():
+    tower = patch([(-44, -230), (-54, -110), (-78, 0)], [(50, -230), (58, -110), (78, 0)], .06)
+    plinth = patch([(-62, -72), (-80, 0)], [(65, -72), (80, 0)], .06)
+    yield glow(30, 6, 150, SHADOW, .6, 24)
+    yield solid(border(tower), "#f8d0a8", masonry(rng, tower, 7, 20, "#e0a890", share=.22), glow(0, -230, 90, SHADOW, .6, 50), depth=26)
+    yield solid(border(plinth), "#b8848c", masonry(rng, plinth, 7, 5, "#b8848c"), depth=22)
+    yield place(door(rng, 36, 58, stone="#d8a8a0"), -14, 8)
+    yield place(window(rng, 20, 30, shutters="#3c8c80", flowers=True), 8, -122)
+    yield place(spire(rng, 68, 104, "#b84040", 14), 3, -226)
+    yield (place(sail(), -8, -232, turn=angle) for angle in (28, 118, 208, 298))
+    yield solid(oval(-8, -232, 13), "#a0603c", solid(oval(-8, -232, 5), "#ffd04e", depth=2), depth=4)
+
+
+def mill_hill():
+    crest = [(560, 560), (760, 512), (930, 478), (1080, 470), (RIGHT, 486)]
+    yield hill(crest, "#b09c3c", "#6c5430", dabs(rng, (600, 470, 600, 110), 160, ("#f0d060", "#585028")), rim="#ffe890")
+    yield fill(ribbon([(1016, 500, 26), (960, 522, 30), (850, 540, 26), (730, 570, 40)]), linear("#f8c880", "#d08850"))
+    yield place(leafy_tree(rng, 200), 1180, 492)
+    yield place(windmill(), 1034, 492)
+    yield verge(rng, [(950, 498), (985, 504)], 4, 16, TURF)
+    yield verge(rng, [(1050, 506), (1120, 496), (RIGHT, 500)], 14, 20, TURF)
+    yield place(haystack(74), 900, 512)
+    yield rail_fence(rng, [(690, 546, 26), (735, 534, 27), (785, 526, 28), (835, 520, 28)])
+
+
+def vine(x, y, reach, size):
+    return join(ivy(rng, [(x - reach, y - 2), (x - reach * .4, y + size * .2), (x + reach * .3, y - 1), (x + reach, y + size * .1)], 7, "#5c8c30", size),
+                place(stroke("M0 0C8 -4 16 -14 10 -20c-6 -4 -11 4 -5 7", "#7c9c34", 1.5), x + reach * .8, y, size / 20))
+
+
+def field():
+    crest = [(LEFT, 520), (100, 516), (420, 536), (760, 556), (1000, 560), (RIGHT, 548)]
+    furrows = []
+    for row in range(-9, 10):
+        ridge = [(720 + row * 96, 505), (690 + row * 128, 610), (640 + row * 205, 790)]
+        furrows += [fill(taper(ridge, 26, 50, 96), "#481c34", .34), place(fill(taper(ridge, 8, 16, 34), "#f09c50", .25), 46)]
+    yield hill(crest, "#b86c38", "#4c2034", furrows, dabs(rng, band(520, 768), 420, ("#e89850", "#401830"), 10), rim="#ffd070", depth=260)
+    yield verge(rng, crest, 120, 16, "#b09838")
+    for y, size, count in ((566, .2, 13), (596, .3, 10), (640, .44, 7)):
+        for index in range(count):
+            x, ground = LEFT + WIDTH * (index + rng.uniform(.1, .9)) / count, y + rng.uniform(-8, 14)
+            gourd = pumpkin(rng, rng.choice(("#f8841c", "#f06c20", "#f8a030")), tall=rng.uniform(.85, 1.2))
+            yield hazed([vine(x, ground - 8 * size, 100 * size, 40 * size), place(gourd, x, ground, size * rng.uniform(.75, 1.2), rng.uniform(-8, 8))],
+                        "#c87040", .5 - size * .7)
+
+
+def cart():
+    side = patch([(-92, -96), (-80, -40)], [(92, -96), (82, -40)])
+    load = ((-52, -84, .66, "#f8a030"), (54, -84, .62, "#e8d8a8"), (0, -116, .7, "#f06c20"), (4, -78, .6, "#f8841c"))
+    return join(glow(0, 0, 150, SHADOW, .7, 20), timber(rng, (-70, -48), (-168, -6), 9),
+                (place(pumpkin(rng, colour), x, y, size, x * .2) for x, y, size, colour in load),
+                boards(rng, crosswise(side), 3, "#4c8c88"), (timber(rng, side(u, -.1), side(u, 1.05), 9, "#a0603c") for u in (.04, .5, .96)),
+                place(cartwheel(42), 22, -40))
+
+
+def sunflower(height):
+    lean = rng.uniform(0, 26)
+    stalk = [(0, 0), (-4, -height * .5), (lean, -height)]
+    petals = (leaf(*polar(0, 0, 11, angle + shift), 21, angle + shift, colour) for shift, colour in ((13, "#f08c18"), (0, "#ffc830")) for angle in range(0, 360, 26))
+    seeds = (fill(oval(*polar(0, 0, index ** .5 * 2.1, index * 137.5), .9), "#e0983c") for index in range(36))
+    return join(solid(taper(stalk, 7, 4), "#688830", depth=2, edge=1),
+                (leaf(*along(stalk, step / 6), 38, -90 + (-1) ** step * rng.uniform(70, 110), "#608c34") for step in range(1, 5)),
+                place([petals, solid(oval(0, 0, 14), "#6c3020", seeds, depth=4)], lean, -height, turn=14, squash=1.06))
+
+
+def maple():
+    wood = [[(-112, 700, 150), (-100, 600, 96), (-118, 430, 82), (-92, 260, 78), (-120, 60, 60)],
+            [(-100, 300, 54), (-40, 190, 44), (70, 120, 32), (230, 70, 20), (420, 40, 4)],
+            [(-100, 610, 60), (-50, 676, 44), (30, 704, 4)], [(60, 124, 20), (110, 50, 14), (190, 0, 8)]]
+    yield limbs(rng, wood, "#68343c", "#ffb060", light=(.9, -.3))
+    yield [rope([(-22, 178), (-20, 340), (-16, 500)]), rope([(48, 134), (48, 320), (50, 496)]), timber(rng, (-30, 502), (64, 497), 11, "#b87040")]
+    yield place(pumpkin(rng, face=1), 17, 494, .5, -3)
+    yield hung(lantern(), 272, 66, 36, .9)
+    for x, y, rx, ry in ((-130, 110, 90, 70), (400, 4, 110, 24), (220, 14, 120, 40), (10, 30, 150, 62)):
+        yield foliage(rng, x, y, rx, ry, AUTUMN, 25, light=(.7, .4))
+
+
+def foreground():
+    yield rail_fence(rng, [(-60, 664, 104), (70, 650, 96), (190, 636, 86), (285, 622, 76)])
+    yield place(crow(), 284, 548, .9, flip=True)
+    yield (place(sunflower(height), x, 668, flip=True) for x, height in ((1190, 190), (1150, 150), (1180, 106)))
+    yield place(cart(), 1066, 668)
+    yield place(crow(), 1076, 500, .8)
+    for x, y, size, colour, face, tall in ((1140, 752, 1.05, "#f8a030", None, 1.2), (1010, 756, 1.25, "#f8841c", 0, 1), (922, 758, .55, "#e8d8a8", None, .9),
+                                           (-90, 756, 1.2, "#f06c20", None, .9), (10, 760, .75, "#88a050", None, 1.1), (290, 742, .82, "#f8841c", 2, 1.15),
+                                           (222, 750, .55, "#f8a030", None, .9), (640, 748, .6, "#e87020", None, .9)):
+        yield vine(x, y - 12, 84 * size, 30)
+        yield place(pumpkin(rng, colour, face, tall), x, y, size, rng.uniform(-6, 6))
+        yield place(tuft(rng, 26, TURF), x - 36 * size, y + 4)
+    yield place(mouse(), 362, 746, .9)
+    yield verge(rng, [(LEFT, 776), (500, 784), (RIGHT, 776)], 70, 44, "#4c3034")
+    yield (leaf(rng.uniform(-150, 520), rng.uniform(110, 470), rng.uniform(11, 19), rng.uniform(0, 360), rng.choice(AUTUMN[1:4]), MAPLE) for _ in range(14))
+
+
+publish("pumpkin_patch", sky(), far_fields(), farm(), mill_hill(), field(), maple(), foreground(),
+        lighting((800, 440, 520, "#ffd070", .5, 260), (1010, 730, 170, "#ffc050", .6), (290, 720, 120, "#ffc050", .6)),
+        motes(rng, band(440, 740), 26, "#ffd070", 1.7), vignette("#38103c"))
