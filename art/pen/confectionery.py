@@ -54,7 +54,10 @@ def icing(rng, top, drop=26, colour=CREAM, drips=9, thickness=8):
     for step in range(drips * 2, -1, -1):
         (x, y), gap = along(top, step / drips / 2), abs(top[-1][0] - top[0][0]) / drips
         fall = thickness + drop * rng.uniform(.3, 1)
-        hem += [(x + gap * .2, y + fall * .8), (x, y + fall), (x - gap * .2, y + fall * .8)] if step % 2 else [(x, y + thickness)]
+        half = min(gap * .26, (fall - thickness) * .6)
+        drip = [(x + gap * .3, y + lerp(thickness, fall, .3)), (x + half * .8, y + fall - half * .5), (x, y + fall),
+                (x - half * .8, y + fall - half * .5), (x - gap * .3, y + lerp(thickness, fall, .3))]
+        hem += drip if step % 2 else [(x, y + thickness)]
     outline = curve([(x, y - thickness * .6) for x, y in (along(top, step / 8) for step in range(9))] + hem, closed=True)
     return join(place(fill(outline, "#601838", .28), 1.5, 4), solid(outline, colour, depth=4, edge=1.2, rim="#ffffff"))
 

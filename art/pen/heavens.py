@@ -39,9 +39,9 @@ def full_moon(rng, x, y, radius, colour="#fff0c0", shade="#e8b898"):
     craters = []
     for index in range(13):
         cx, cy = polar(x, y, radius * math.sqrt((index + .8) / 13) * .95, index * 137.5)
-        size = radius * rng.choice((.05, .07, .1, .13, .19))
-        crater = blob(cx, cy, size, size * .85, rng, .08)
-        craters += [place(fill(crater, "#ffffff", .3), 1, 1.5), fill(crater, linear(shade, mix(shade, colour)), .5)]
+        size = radius * rng.choice((.035, .05, .08, .11, .16))
+        crater = blob(cx, cy, size, size * .88, rng, .04)
+        craters += [place(fill(crater, "#ffffff", .3), 1, 1.5), fill(crater, linear(shade, mix(shade, colour, .7), towards=(.6, 1)), .42)]
     seas = [glow(*polar(x, y, radius * .5, angle), radius * .55, shade, .35) for angle in (20, 100, 250)]
     return join(glow(x, y, radius * 3.6, colour, .5), glow(x, y, radius * 1.6, colour, .9),
                 fill(disc, radial("#ffffff", colour, mix(colour, shade, .7))), clipped(disc, seas, craters))
@@ -55,15 +55,15 @@ def new_moon(x, y, radius, colour="#fff0c0"):
 
 def _billow(rng, x, y, width, height, lit, body, light):
     crest, along_it = [], 0
-    while along_it < 1:
+    while along_it < 1 - .3 * height / width:
         rise = math.sin(math.pi * along_it) ** 1.5
         crest.append((x + width * (along_it - .5), y - height * rise * rng.uniform(.7, 1)))
-        along_it += rng.uniform(.35, 1) * (.3 + .6 * rise) * height / width
+        along_it += rng.uniform(.4, 1.1) * (.62 + .5 * rise) * height / width
     outline = scalloped(crest + [(x + width / 2, y)], .62, closed=False) + f"q{-width / 2:.0f} {height:.0f} {-width:.0f} 0Z"
-    rim = linear((0, lit), (1, lit, 0), span=(0, y - height, 0, y + height * .1))
-    return join(fill(outline, linear((0, mix(lit, body, .3)), (.4, body), (.62, body, .8), (1, body, 0))),
+    rim = linear((0, lit), (.5, lit, .6), (1, lit, 0), span=(0, y - height, 0, y))
+    return join(fill(outline, linear((0, mix(lit, body, .35)), (.5, body), (.62, body, .8), (1, body, 0))),
                 clipped(outline, (crescent(outline, -light[0] * reach, -light[1] * reach, rim, alpha)
-                                  for reach, alpha in ((2.5, .8), (height * .16, .3)))))
+                                  for reach, alpha in ((2, .6), (height * .1, .2), (height * .22, .16)))))
 
 
 def cloud(rng, x, y, width, height, lit, body, light=(-.5, -.8)):

@@ -130,9 +130,14 @@ def _gable(rng, left, right, side, wall, roof):
     face = polygon([along(near, step / 8) for step in range(8)] + [left, right] + [along(far, step / 8) for step in range(7, 0, -1)])
     yield place(chimney(rng, width * .55), *lerp(far[2], back[2], .5))
     yield shingles(rng, patch(far, back), max(2, int(side / 11)), int(width / 11), roof)
-    yield solid(face, wall, timber(rng, apex, middle, 5, BEAM), stroke(curve(near) + curve(far), SHADOW, 30, .3))
+    collar = (along(near, .42), along(far, .42))
+    trusses = [timber(rng, *ends, 4.4, BEAM) for ends in (
+        (apex, lerp(*collar, .5)), collar, (lerp(left, right, .3), lerp(*collar, .12)),
+        (lerp(left, right, .7), lerp(*collar, .88)), (lerp(left, right, .3), along(near, .66)),
+        (lerp(left, right, .7), along(far, .66)))]
+    yield solid(face, wall, trusses, stroke(curve(near) + curve(far), SHADOW, 30, .3))
     yield timber(rng, left, right, 7, BEAM)
-    yield place(window(rng, 22, 28, rng.choice(("round", "arch"))), *lerp(middle, apex, .26))
+    yield place(window(rng, 24, 30, rng.choice(("round", "arch"))), *lerp(middle, apex, .23))
     curl = rng.choice((-1, 1))
     yield solid(taper([(apex[0], apex[1] + 8), (apex[0], apex[1] - 14), (apex[0] + curl * 11, apex[1] - 25),
                        (apex[0] + curl * 17, apex[1] - 16)], 10, 5, 1), roof, depth=2, edge=1.2)

@@ -28,7 +28,16 @@ def number(value):
 
 
 def join(*children):
-    return "".join(child if isinstance(child, str) else join(*child) for child in children if child)
+    return "".join(_flattened(children))
+
+
+def _flattened(children):
+    # Each child is finished before the next is asked for, so a generator made in a loop sees that turn's variables.
+    for child in filter(None, children):
+        if isinstance(child, str):
+            yield child
+        else:
+            yield from _flattened(child)
 
 
 def tag(name, /, *children, **attributes):

@@ -65,8 +65,8 @@ def pumpkin(rng, colour="#f8841c", face=None, tall=1):
         outline = curve([(x * .3, top + 5), (x * .75 + half * .5, top + 2), (x + half, -38),
                          (x * .8 + half * .55, -4 - abs(offset) * 4), (x * .5, 1 - abs(offset) * 4),
                          (x * .8 - half * .55, -4 - abs(offset) * 4), (x - half, -38), (x * .75 - half * .5, top + 2)], True)
-        tone = darker(colour, max(0, offset) * .14)
-        return outline, radial((0, lighter(tone, .5)), (.42, tone), (.8, darker(tone, .25)), (1, darker(tone, .42)))
+        tone = darker(colour, max(0, offset) * .14 + (0 if face is None else .16))
+        return outline, radial((0, lighter(tone, .5 if face is None else .2)), (.42, tone), (.8, darker(tone, .25)), (1, darker(tone, .42)))
 
     lobes = [lobe(offset, half) for offset, half in ((-.95, 17), (.95, 17), (-.55, 19), (.55, 19), (0, 18))]
     body = join(fill("".join(outline for outline, _ in lobes), colour, edge=darker(colour, .75), width=2),
@@ -76,8 +76,8 @@ def pumpkin(rng, colour="#f8841c", face=None, tall=1):
                 fill(taper([(-11, -46), (-9, -55), (-5, -61)], 0, 2.6, 0), "#fff8e0", .45))
     if face is not None:
         flame = radial(*map(luminous, ("#ffffe8", "#ffe468", "#ffa020")), centre=(.5, .6), radius=.6)
-        body += join(glow(0, -34, 52, luminous("#ffc040"), .55, 42),
-                     fill(CARVINGS[face], luminous("#e06810"), edge=darker(colour, .7), width=1.3),
+        body += join(glow(0, -34, 52, luminous("#ffa030"), .35, 42),
+                     fill(CARVINGS[face], luminous("#e06810"), edge=darker(colour, .85), width=1.7),
                      clipped(CARVINGS[face], place(fill(CARVINGS[face], flame), 1, 2)))
     bend = rng.choice((-1, 1)) * rng.uniform(5, 14)
     stem = solid(taper([(0, 3), (bend * .15, -10), (bend, -20)], 16, 8, 8), "#6c8c30", depth=3, edge=1.5)

@@ -31,10 +31,10 @@ def _clump(rng, x, y, radius, colours, tone):
 
 def foliage(rng, x, y, rx, ry, colours=AUTUMN, clump=26, light=(-.6, -.8)):
     """A mass of leaves about (x, y). `colours` run from its deepest shade to its brightest light."""
-    count = max(5, int(2.1 * rx * ry / clump ** 2))
+    count = int(max(5, 2.1 * rx * ry / clump ** 2, 2.8 * rx / clump))
     spots = [polar(0, 0, math.sqrt((index + .5) / count), index * 137.5 + rng.uniform(-20, 20)) for index in range(count)]
     tones = sorted((.42 + .34 * (dx * light[0] + dy * light[1]) + rng.uniform(-.1, .1), dx, dy) for dx, dy in spots)
-    return join(fill(oval(x, y, rx * .9, ry * .9), ramp(colours, .1)),
+    return join(fill(oval(x, y, rx * .75, ry * .75), ramp(colours, .1)),
                 (_clump(rng, x + dx * rx, y + dy * ry, clump * rng.uniform(.85, 1.25), colours, round(tone, 1))
                  for tone, dx, dy in tones))
 
@@ -113,22 +113,24 @@ def leafy_tree(rng, height=220, colours=AUTUMN, bark="#6c3c38", light=(-.6, -.8)
 
 
 def fir(rng, height=200, colour="#24586c", snow=None):
-    tiers, lean = 6, rng.uniform(-.1, .1) * height
+    tiers, lean = 4 + int(height / 90), rng.uniform(-.1, .1) * height
     yield solid(taper([(0, 0), (0, -height * .3)], height * .07, height * .05), "#4c2c44", depth=3)
     for tier in range(tiers):
         rise = tier / tiers
-        x, y, half = lean * rise ** 2, -height * (.12 + .8 * rise), height * .29 * (1 - rise * .92) * rng.uniform(.9, 1.1)
-        top = (lean * (rise + .3) ** 2, y - height * .26)
-
-        def skirt(share, sag):
-            hem = [(x + half * share * (1 - step / 2.5), lerp(top[1], y, share) + sag * math.sin(step * .63) +
-                    rng.uniform(-.01, .01) * height) for step in range(6)]
-            waist = lerp(top[1], y, share * .72)
-            return (scalloped(hem, .72, closed=False) + f"Q{x - half * share * .35:.1f} {waist:.1f} {top[0]:.1f} {top[1]:.1f}"
-                    f"Q{x + half * share * .35:.1f} {waist:.1f} {hem[0][0]:.1f} {hem[0][1]:.1f}Z")
-        yield solid(skirt(1, height * .04), colour, depth=height * .03, edge=1.2)
-        if snow:
-            yield fill(skirt(.86, height * .022), linear(snow, snow, mix(snow, "#5060c0", .6), towards=(1, .3)))
+        half, drop = height * .29 * (1 - rise * .9), height * (1.1 / tiers + .06 * (1 - rise))
+        x, y = lean * (rise + .2) ** 2, -height * (.1 + .82 * rise) - drop
+        for spread in (-1, 1, -.62, .62, -.22, .26)[:6 if rise < .7 else 5]:
+            tip = (x + half * spread * rng.uniform(.9, 1.12), y + drop * (1.08 - .16 * spread ** 2) * rng.uniform(.92, 1.06))
+            spray = [(x, y), (lerp(x, tip[0], .38), lerp(y, tip[1], .58)), (lerp(x, tip[0], .74), lerp(y, tip[1], .88)), tip]
+            tone, width = darker(colour, .18 * (spread + 1)), half * .3 + height * .02
+            needles = (place(fill(LEAF, darker(tone, .2)), *along(spray, step / 10), width * .9,
+                             90 - spread * 36 + (-1) ** step * 32, squash=.6) for step in range(4, 10))
+            yield [needles, fill(taper(spray, 1, width, width * .9, 0), linear(darker(tone, .4), lighter(tone, .2)),
+                                 edge=darker(colour, .7), width=.7)]
+            if snow:
+                load = [(px, py - width * .18) for px, py in (along(spray, step * .29) for step in range(4))]
+                yield fill(taper(load, 0, width * .5, width * .8, width * .6, 0),
+                           linear(mix(snow, "#5060c0", .55), snow, mix(snow, "#5060c0", .2 * (spread + 1))))
 
 
 def hanging_fronds(rng, points, count, length, colours):
