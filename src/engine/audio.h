@@ -14,8 +14,8 @@ public:
 
     virtual ~Audio() = default;
 
-    /// Starts an Ogg or MP3 file from its beginning, at a volume from 0 to 1. Gives no channel when the file is missing,
-    /// there is no device, or every channel is taken.
+    /// Starts an Ogg or MP3 file from its beginning, at a volume from 0 to 1. Gives no channel when the file is
+    /// missing, there is no device, or every channel is taken.
     virtual std::optional<Channel> play(const std::filesystem::path& file, bool loop, double volume) = 0;
 
     /// False once the sound has been stopped or has played to its end. Such a channel ignores the calls below.

@@ -14,8 +14,8 @@ struct Color {
     std::uint8_t a = 255;
 
     static constexpr Color rgb(std::uint32_t hex, double alpha = 1) {
-        return {static_cast<std::uint8_t>(hex >> 16), static_cast<std::uint8_t>(hex >> 8), static_cast<std::uint8_t>(hex),
-                static_cast<std::uint8_t>(alpha * 255 + 0.5)};
+        return {static_cast<std::uint8_t>(hex >> 16), static_cast<std::uint8_t>(hex >> 8),
+                static_cast<std::uint8_t>(hex), static_cast<std::uint8_t>(alpha * 255 + 0.5)};
     }
     /// "#rgb", "#rrggbb" or "#rrggbbaa".
     static std::optional<Color> parse(std::string_view text);

@@ -30,7 +30,9 @@ struct Rect {
     static constexpr Rect between(double left, double top, double right, double bottom) {
         return {left, top, right - left, bottom - top};
     }
-    static constexpr Rect around(Point centre, double w, double h) { return {centre.x - w / 2, centre.y - h / 2, w, h}; }
+    static constexpr Rect around(Point centre, double w, double h) {
+        return {centre.x - w / 2, centre.y - h / 2, w, h};
+    }
 
     constexpr double right() const { return x + w; }
     constexpr double bottom() const { return y + h; }

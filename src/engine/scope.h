@@ -39,13 +39,14 @@ public:
     /// The callback takes the params by reference, or nothing.
     template <class Params, class Callback>
     Handle listen(Emitter& source, const EventType<Params>& type, Callback callback) {
-        return source.subscribe(*this, type, [&type, callback = std::move(callback)](const ExtendedEvent& event) mutable {
-            if constexpr (std::is_invocable_v<Callback&, Params&>) {
-                callback(event.params(type));
-            } else {
-                callback();
-            }
-        });
+        return source.subscribe(*this, type,
+                                [&type, callback = std::move(callback)](const ExtendedEvent& event) mutable {
+                                    if constexpr (std::is_invocable_v<Callback&, Params&>) {
+                                        callback(event.params(type));
+                                    } else {
+                                        callback();
+                                    }
+                                });
     }
 
     /// Wraps a completion callback for someone outside the scope, such as an HTTP request. The wrapper calls through

@@ -14,7 +14,10 @@ constexpr std::size_t index(Property property) { return static_cast<std::size_t>
 }  // namespace
 
 Tween::Tween(const Scheduler& scheduler, Node& node, Duration duration)
-    : scheduler_(scheduler), node_(node.weak_from_this()), start_(scheduler.now()), duration_(std::max(duration, 1us)) {}
+    : scheduler_(scheduler),
+      node_(node.weak_from_this()),
+      start_(scheduler.now()),
+      duration_(std::max(duration, 1us)) {}
 
 Tween& Tween::set(Property property, double end) {
     moved_.set(index(property));

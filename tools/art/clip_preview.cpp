@@ -30,7 +30,8 @@ ClipPtr posed(Bundle& bundle, const std::string& name, int frame, const PreviewO
     clip->go_to_and_stop(frame);
     while (scheduler.frame() < options.ticks) scheduler.run_until(scheduler.next_frame_time());
     clip->for_each_descendant([&](Node& node) {
-        if (auto* field = dynamic_cast<TextField*>(&node); field && field->text().empty()) field->set_text(options.text);
+        if (auto* field = dynamic_cast<TextField*>(&node); field && field->text().empty())
+            field->set_text(options.text);
     });
     clip->remove();
     return clip;
@@ -53,7 +54,8 @@ Surface draw(const ClipPtr& clip, const Rect& area, double scale) {
 
 }  // namespace
 
-std::vector<Exhibit> preview_clip(Bundle& bundle, const std::string& name, double scale, const PreviewOptions& options) {
+std::vector<Exhibit> preview_clip(Bundle& bundle, const std::string& name, double scale,
+                                  const PreviewOptions& options) {
     std::vector<ClipPtr> poses;
     Rect area;
     for (const int frame : frames_to_show(bundle.make(name)->frame_count(), options)) {

@@ -95,7 +95,8 @@ int run(int argc, char** argv) {
             for (const std::string& name : bundle.clip_names()) bundle.make(name);
         }
     }
-    if (!exhibits.empty()) write_file(options.picture, contact_sheet(exhibits, options.grey).encode_for(options.picture));
+    if (!exhibits.empty())
+        write_file(options.picture, contact_sheet(exhibits, options.grey).encode_for(options.picture));
     return 0;
 }
 

@@ -56,9 +56,9 @@ BakedFile bake_picture(const Drawing& drawing) {
     const bool lossy = solid && ink.w * ink.h >= LOSSY_AREA;
 
     BakedFile file{{{"box", {drawing.box.x, drawing.box.y, drawing.box.w, drawing.box.h}},
-                      {"ink", {drawing.area.x + ink.x, drawing.area.y + ink.y, ink.w, ink.h}},
-                      {"opaque", solid}},
-                     solid ? "" : hit_mask(plain, ink)};
+                    {"ink", {drawing.area.x + ink.x, drawing.area.y + ink.y, ink.w, ink.h}},
+                    {"opaque", solid}},
+                   solid ? "" : hit_mask(plain, ink)};
     if (!drawing.slice.empty()) file.entry["slice"] = drawing.slice;
 
     const int step = drawing.strip_height > 0 ? drawing.strip_height : ink.h;

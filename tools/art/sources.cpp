@@ -30,7 +30,8 @@ void gather_modules(const fs::path& script, const std::vector<fs::path>& folders
 
 std::string run_python(const fs::path& script, const fs::path& modules) {
     // A fixed hash seed keeps the order of sets, and with it the picture, the same on every run.
-    std::array<std::string, 6> words{"env", "PYTHONHASHSEED=0", "PYTHONPATH=" + modules.string(), "python3", "-B", script};
+    std::array<std::string, 6> words{"env", "PYTHONHASHSEED=0", "PYTHONPATH=" + modules.string(), "python3", "-B",
+                                     script};
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);

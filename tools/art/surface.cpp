@@ -57,7 +57,8 @@ Surface Surface::render(const Drawing& drawing, double scale) {
 }
 
 std::span<std::uint32_t> Surface::row(int y) const {
-    unsigned char* start = cairo_image_surface_get_data(get()) + std::ptrdiff_t{y} * cairo_image_surface_get_stride(get());
+    unsigned char* start =
+        cairo_image_surface_get_data(get()) + std::ptrdiff_t{y} * cairo_image_surface_get_stride(get());
     return {reinterpret_cast<std::uint32_t*>(start), static_cast<std::size_t>(width())};
 }
 
@@ -74,8 +75,8 @@ Surface Surface::halved() const {
 
 std::string Surface::encode_for(const fs::path& path) const {
     const std::vector<std::uint8_t> pixels = straight_rgba(*this, {0, 0, width(), height()});
-    const Object<GdkPixbuf> pixbuf(gdk_pixbuf_new_from_data(pixels.data(), GDK_COLORSPACE_RGB, true, 8, width(), height(),
-                                                            width() * 4, nullptr, nullptr),
+    const Object<GdkPixbuf> pixbuf(gdk_pixbuf_new_from_data(pixels.data(), GDK_COLORSPACE_RGB, true, 8, width(),
+                                                            height(), width() * 4, nullptr, nullptr),
                                    g_object_unref);
     char* bytes = nullptr;
     gsize size = 0;

@@ -14,7 +14,8 @@ namespace {
 bool decode_into(Bitmap& bitmap, std::string_view webp) {
     WebPDecoderConfig config;
     const auto* data = reinterpret_cast<const std::uint8_t*>(webp.data());
-    if (!WebPInitDecoderConfig(&config) || WebPGetFeatures(data, webp.size(), &config.input) != VP8_STATUS_OK) return false;
+    if (!WebPInitDecoderConfig(&config) || WebPGetFeatures(data, webp.size(), &config.input) != VP8_STATUS_OK)
+        return false;
     config.options.use_scaling = config.input.width != bitmap.width() || config.input.height != bitmap.height();
     config.options.scaled_width = bitmap.width();
     config.options.scaled_height = bitmap.height();
@@ -38,7 +39,8 @@ std::string PictureFile::read(std::size_t offset, std::size_t size) const {
 bool PictureFile::solid_at(Point point) const {
     if (opaque_) return true;
     if (mask_.empty()) mask_ = read(0, (static_cast<std::size_t>(ink_.w) * ink_.h + 7) / 8);
-    const int bit = (static_cast<int>(std::floor(point.y)) - ink_.y) * ink_.w + static_cast<int>(std::floor(point.x)) - ink_.x;
+    const int bit =
+        (static_cast<int>(std::floor(point.y)) - ink_.y) * ink_.w + static_cast<int>(std::floor(point.x)) - ink_.x;
     return (mask_[bit / 8] >> bit % 8 & 1) != 0;
 }
 

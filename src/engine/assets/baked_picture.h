@@ -10,7 +10,8 @@ namespace pendrake {
 /// One picture's file: a hit mask of one bit a point, unless it is opaque, and then its strips.
 class PictureFile {
 public:
-    PictureFile(std::filesystem::path path, const Box& ink, bool opaque) : path_(std::move(path)), ink_(ink), opaque_(opaque) {}
+    PictureFile(std::filesystem::path path, const Box& ink, bool opaque)
+        : path_(std::move(path)), ink_(ink), opaque_(opaque) {}
 
     const std::filesystem::path& path() const { return path_; }
     bool opaque() const { return opaque_; }

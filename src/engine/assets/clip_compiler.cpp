@@ -60,8 +60,8 @@ private:
         for (std::string item; list >> item;) {
             const std::size_t sign = std::min(item.find('='), item.size() - 1);
             const std::string parameter = item.substr(0, item.find('='));
-            variables[parameter] =
-                user.has(parameter.c_str()) ? user.text(parameter.c_str()) : substitute(item.substr(sign + 1), variables);
+            variables[parameter] = user.has(parameter.c_str()) ? user.text(parameter.c_str())
+                                                               : substitute(item.substr(sign + 1), variables);
         }
         std::string known = fmt::format("{} {} clip", CHILD_ATTRIBUTES, CLIP_ATTRIBUTES);
         for (const auto& [parameter, value] : variables) known += " " + parameter;

@@ -58,7 +58,8 @@ TextStyle ClipLibrary::style(const Element& element, const char* attribute, int 
     TextStyle style{.font = fonts_.back()};
     if (element.has(attribute)) {
         const auto found = styles_.find(element.text(attribute));
-        if (found == styles_.end() || depth > DEEPEST_NESTING) element.fail("names no style: " + element.text(attribute));
+        if (found == styles_.end() || depth > DEEPEST_NESTING)
+            element.fail("names no style: " + element.text(attribute));
         const Element base(found->second, {});
         base.allow_only(fmt::format("name base {}", TEXT_ATTRIBUTES));
         style = this->style(base, "base", depth + 1);

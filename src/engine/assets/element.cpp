@@ -13,7 +13,9 @@ constexpr double MOST_REPEATS = 1000;
 
 }  // namespace
 
-std::string Element::text(const char* attribute) const { return substitute(node_.attribute(attribute).value(), variables_); }
+std::string Element::text(const char* attribute) const {
+    return substitute(node_.attribute(attribute).value(), variables_);
+}
 
 std::optional<double> Element::number(const char* attribute) const {
     return has(attribute) ? std::optional(evaluate(text(attribute))) : std::nullopt;

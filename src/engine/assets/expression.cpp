@@ -118,7 +118,9 @@ private:
 
 }  // namespace
 
-double evaluate(std::string_view expression, const Variables& variables) { return Parser(expression, variables).whole(); }
+double evaluate(std::string_view expression, const Variables& variables) {
+    return Parser(expression, variables).whole();
+}
 
 std::string substitute(std::string_view text, const Variables& variables) {
     const std::size_t open = text.find('{');
@@ -129,7 +131,8 @@ std::string substitute(std::string_view text, const Variables& variables) {
     const std::string_view expression = text.substr(open + 1, close - open - 1);
     const auto lone = variables.find(expression);
     // Adding 0 turns -0 into 0.
-    const std::string value = lone != variables.end() ? lone->second : fmt::format("{}", evaluate(expression, variables) + 0.0);
+    const std::string value =
+        lone != variables.end() ? lone->second : fmt::format("{}", evaluate(expression, variables) + 0.0);
     return std::string(text.substr(0, open)) + value + substitute(text.substr(close + 1), variables);
 }
 

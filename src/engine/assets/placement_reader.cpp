@@ -13,8 +13,14 @@ namespace pendrake {
 namespace {
 
 constexpr std::pair<const char*, Property> PROPERTY_ATTRIBUTES[] = {
-    {"x", Property::x},         {"y", Property::y},        {"scale", Property::scale_x},     {"scale", Property::scale_y},
-    {"sx", Property::scale_x},  {"sy", Property::scale_y}, {"rotation", Property::rotation}, {"alpha", Property::alpha},
+    {"x", Property::x},
+    {"y", Property::y},
+    {"scale", Property::scale_x},
+    {"scale", Property::scale_y},
+    {"sx", Property::scale_x},
+    {"sy", Property::scale_y},
+    {"rotation", Property::rotation},
+    {"alpha", Property::alpha},
     {"shine", Property::shine},
 };
 
@@ -55,7 +61,8 @@ std::vector<Placement::Span> read_spans(const Element& element) {
         if (dash == std::string::npos) {
             spans.push_back({first, first});
         } else {
-            spans.push_back({first, dash + 1 == item.size() ? std::numeric_limits<int>::max() : frame(item.substr(dash + 1))});
+            spans.push_back(
+                {first, dash + 1 == item.size() ? std::numeric_limits<int>::max() : frame(item.substr(dash + 1))});
         }
     }
     return spans;
@@ -74,12 +81,13 @@ NodeFactory sprite_of(ArtworkPtr artwork) {
 
 NodeFactory read_text(const Element& element, const ClipLibrary& library) {
     element.allow_only(fmt::format("{} {} style w h", CHILD_ATTRIBUTES, TEXT_ATTRIBUTES));
-    return [style = library.style(element, "style"), width = element.required_number("w"),
-            height = element.required_number("h"), text = substitute(element.node().text().get(), element.variables())] {
-        auto field = std::make_shared<TextField>(style, width, height);
-        field->set_text(text);
-        return field;
-    };
+    return
+        [style = library.style(element, "style"), width = element.required_number("w"),
+         height = element.required_number("h"), text = substitute(element.node().text().get(), element.variables())] {
+            auto field = std::make_shared<TextField>(style, width, height);
+            field->set_text(text);
+            return field;
+        };
 }
 
 NodeFactory read_shape(const Element& element) {
@@ -103,8 +111,8 @@ NodeFactory read_leaf(const Element& element, const ClipLibrary& library) {
 Placement read_placement(const Element& element, NodeFactory create) {
     const Look look{element.color("tint").value_or(WHITE), element.flag("grey").value_or(false),
                     element.choice("blend", {"normal", "add"}) == 1};
-    auto create_placed = [create = std::move(create), name = element.text("name"), values = read_properties(element), look,
-                          crop = read_crop(element), visible = element.flag("visible").value_or(true),
+    auto create_placed = [create = std::move(create), name = element.text("name"), values = read_properties(element),
+                          look, crop = read_crop(element), visible = element.flag("visible").value_or(true),
                           mouse = element.flag("mouse").value_or(true), mask = element.flag("mask").value_or(false),
                           flatten = element.flag("flatten").value_or(false)] {
         NodePtr node = create();

@@ -35,13 +35,15 @@ Rect stretch_rect(const Rect& rect, const Stretch& across, const Stretch& down) 
 }
 
 StretchedPicture::StretchedPicture(GraphicPtr source, const Stretch& across, const Stretch& down)
-    : Graphic(Hash::of(source->key(), stretch_rect(source->ink(), across, down)), stretch_rect(source->ink(), across, down)),
+    : Graphic(Hash::of(source->key(), stretch_rect(source->ink(), across, down)),
+              stretch_rect(source->ink(), across, down)),
       source_(std::move(source)),
       across_(across),
       down_(down) {}
 
 Raster StretchedPicture::rasterize(double scale, Rasterizer& rasterizer) const {
-    const double source_scale = std::min(scale * std::max(across_.edge_scale(), down_.edge_scale()), std::max(scale, 2.0));
+    const double source_scale =
+        std::min(scale * std::max(across_.edge_scale(), down_.edge_scale()), std::max(scale, 2.0));
     const Raster source = source_->rasterize(source_scale, rasterizer);
     const auto pixels = [](const Rect& rect, double factor, int x, int y) {
         const Box box = Box::nearest(Affine::scaling(factor, factor)(rect));

@@ -29,7 +29,8 @@ void Clip::insert(NodePtr child, std::size_t index) {
         child->parent_ = this;
         if (stage()) child->set_stage(stage());
     }
-    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())), std::move(child));
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())),
+                     std::move(child));
 }
 
 NodePtr Clip::detach(Node& child) {
@@ -66,7 +67,8 @@ Node* Clip::find_named(std::string_view name) const {
     std::vector<const Clip*> queue{this};
     for (std::size_t next = 0; next < queue.size(); ++next) {
         const auto& children = queue[next]->children_;
-        if (const auto found = std::ranges::find(children, name, &Node::name); found != children.end()) return found->get();
+        if (const auto found = std::ranges::find(children, name, &Node::name); found != children.end())
+            return found->get();
         for (const NodePtr& child : children) {
             if (const auto* holder = dynamic_cast<const Clip*>(child.get())) queue.push_back(holder);
         }
@@ -94,8 +96,8 @@ TextField& Clip::text(std::string_view path) const {
 }
 
 void Clip::fail(std::string_view what, std::string_view name) const {
-    throw DataError(fmt::format("clip {} (named \"{}\", on frame {}) has no {} \"{}\"", class_name(), this->name(), frame_,
-                                what, name));
+    throw DataError(fmt::format("clip {} (named \"{}\", on frame {}) has no {} \"{}\"", class_name(), this->name(),
+                                frame_, what, name));
 }
 
 void Clip::for_each_descendant(const std::function<void(Node&)>& visit) const {

@@ -13,7 +13,9 @@ SpritePtr Sprite::shape(Color color, Polygon outline, std::vector<Polygon> holes
     return std::make_shared<Sprite>(Artwork::of(make_fill(color, std::move(outline), std::move(holes))));
 }
 
-SpritePtr Sprite::photo(BitmapPtr bitmap) { return std::make_shared<Sprite>(Artwork::of(make_photo(std::move(bitmap)))); }
+SpritePtr Sprite::photo(BitmapPtr bitmap) {
+    return std::make_shared<Sprite>(Artwork::of(make_photo(std::move(bitmap))));
+}
 
 SpritePtr Sprite::snapshot(const Node& source, const Rect& area) {
     DrawList list;

@@ -108,7 +108,8 @@ void Stage::pointer_leave() {
 }
 
 bool Stage::shows_hand() const {
-    return std::ranges::any_of(hovered_, [](const auto& weak) { return !weak.expired() && weak.lock()->hand_cursor(); });
+    return std::ranges::any_of(hovered_,
+                               [](const auto& weak) { return !weak.expired() && weak.lock()->hand_cursor(); });
 }
 
 TextField* Stage::focus() const {

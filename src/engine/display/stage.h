@@ -12,7 +12,8 @@ namespace pendrake {
 /// sends every pointer event, wherever it happened, and the keys.
 class Stage : public Emitter {
 public:
-    /// Create it before anything else that runs on frame ticks, so that clips have moved on by the time they are watched.
+    /// Create it before anything else that runs on frame ticks, so that clips have moved on by the time they are
+    /// watched.
     explicit Stage(Scheduler& scheduler);
     ~Stage() override;
 

@@ -37,7 +37,8 @@ double TextField::text_width() const { return lettering()->layout().extent.w; }
 double TextField::text_height() const { return lettering()->layout().extent.h; }
 
 void TextField::draw_content(DrawList& list, const DrawState& state) const {
-    if (focused_ && all_selected_) list.add(make_fill(SELECTION, rectangle(lettering()->layout().extent.grown(1))), state);
+    if (focused_ && all_selected_)
+        list.add(make_fill(SELECTION, rectangle(lettering()->layout().extent.grown(1))), state);
     if (!text_.empty()) list.add(lettering(), state);
     if (focused_ && !all_selected_) {
         const Rect caret = Rect::around(lettering()->layout().caret_at(caret_), CARET_WIDTH, fitted_size() * 1.1);

@@ -13,8 +13,8 @@ struct Unref {
 using PixmanImage = std::unique_ptr<pixman_image_t, Unref>;
 
 PixmanImage wrap(const PixelView& view) {
-    return PixmanImage(pixman_image_create_bits(view.opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, view.width, view.height,
-                                                view.pixels, view.stride * 4));
+    return PixmanImage(pixman_image_create_bits(view.opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, view.width,
+                                                view.height, view.pixels, view.stride * 4));
 }
 
 /// Pixman's interface has no const, but a source is only read.
@@ -45,8 +45,8 @@ std::pair<PixmanImage, PixmanImage> source_of(const Blit& blit) {
     if (!blit.bitmap) return {solid(blit.color.premultiplied(blit.alpha)), nullptr};
     PixmanImage mask = blit.alpha == 255 ? nullptr : solid(std::uint32_t{blit.alpha} << 24);
     if (blit.aligned()) {
-        const Box part{blit.box.x - static_cast<int>(blit.transform.tx), blit.box.y - static_cast<int>(blit.transform.ty),
-                       blit.box.w, blit.box.h};
+        const Box part{blit.box.x - static_cast<int>(blit.transform.tx),
+                       blit.box.y - static_cast<int>(blit.transform.ty), blit.box.w, blit.box.h};
         return {wrap(*blit.bitmap, part), std::move(mask)};
     }
     PixmanImage source = wrap(*blit.bitmap, blit.bitmap->box());
@@ -83,8 +83,8 @@ void paint(const PixelView& target, std::span<const Blit> blits, std::span<const
             if (part.empty() || i < firsts[b]) continue;
             if (!source) std::tie(source, mask) = source_of(blit);
             pixman_image_composite32(blit.additive ? PIXMAN_OP_ADD : PIXMAN_OP_OVER, source.get(), mask.get(),
-                                     canvas.get(), part.x - blit.box.x, part.y - blit.box.y, 0, 0, part.x, part.y, part.w,
-                                     part.h);
+                                     canvas.get(), part.x - blit.box.x, part.y - blit.box.y, 0, 0, part.x, part.y,
+                                     part.w, part.h);
         }
     }
 }
@@ -102,9 +102,9 @@ void stretch(const Bitmap& source, const Box& from, Bitmap& target, const Box& t
     if (sx > 2 || sy > 2) {
         int count = 0;
         const std::unique_ptr<pixman_fixed_t, decltype(&std::free)> kernel(
-            pixman_filter_create_separable_convolution(
-                &count, pixman_double_to_fixed(std::max(sx, 1.0)), pixman_double_to_fixed(std::max(sy, 1.0)),
-                PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX, 2, 2),
+            pixman_filter_create_separable_convolution(&count, pixman_double_to_fixed(std::max(sx, 1.0)),
+                                                       pixman_double_to_fixed(std::max(sy, 1.0)), PIXMAN_KERNEL_BOX,
+                                                       PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX, 2, 2),
             std::free);
         pixman_image_set_filter(image.get(), PIXMAN_FILTER_SEPARABLE_CONVOLUTION, kernel.get(), count);
     }

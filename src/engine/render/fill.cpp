@@ -10,7 +10,8 @@ constexpr int STEPS_A_QUARTER = 16;
 
 Polygon rounded(const Rect& rect, double rx, double ry) {
     const Rect inner{rect.x + rx, rect.y + ry, rect.w - 2 * rx, rect.h - 2 * ry};
-    const Point centres[] = {{inner.right(), inner.bottom()}, {inner.x, inner.bottom()}, {inner.x, inner.y}, {inner.right(), inner.y}};
+    const Point centres[] = {
+        {inner.right(), inner.bottom()}, {inner.x, inner.bottom()}, {inner.x, inner.y}, {inner.right(), inner.y}};
     Polygon outline;
     for (int quarter = 0; quarter < 4; ++quarter) {
         for (int step = 0; step <= STEPS_A_QUARTER; ++step) {

@@ -119,7 +119,8 @@ public:
 private:
     static std::uint64_t key_of(const Bitmap& bitmap) {
         const auto pixels = bitmap.pixels();
-        return Hash::of(bitmap.width(), std::string_view(reinterpret_cast<const char*>(pixels.data()), pixels.size_bytes()));
+        return Hash::of(bitmap.width(),
+                        std::string_view(reinterpret_cast<const char*>(pixels.data()), pixels.size_bytes()));
     }
 
     BitmapPtr bitmap_;

@@ -11,7 +11,9 @@ constexpr double SPARE_BYTES = 12 << 20;
 constexpr double LARGEST_ZOOM = 2;
 constexpr double SMALLEST_ZOOM = 0.25;
 
-std::uint8_t to_byte(double fraction) { return static_cast<std::uint8_t>(std::lround(std::clamp(fraction, 0.0, 1.0) * 255)); }
+std::uint8_t to_byte(double fraction) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(fraction, 0.0, 1.0) * 255));
+}
 
 double scale_of(const Affine& m) { return std::sqrt(std::max(m.a * m.a + m.b * m.b, m.c * m.c + m.d * m.d)); }
 
@@ -120,7 +122,8 @@ double Rasterizer::fixed_scale(double scale) const {
 }
 
 void Rasterizer::evict() {
-    std::erase_if(cache_, [this](const auto& item) { return item.second.fleeting && item.second.last_frame != frame_; });
+    std::erase_if(cache_,
+                  [this](const auto& item) { return item.second.fleeting && item.second.last_frame != frame_; });
 
     std::size_t spare = 0;
     for (const auto& [key, entry] : cache_) spare += entry.last_frame == frame_ ? 0 : bytes_of(entry.raster);

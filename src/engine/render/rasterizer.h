@@ -9,8 +9,8 @@ namespace pendrake {
 
 /// Turns draw lists into blits, and keeps the pixels of graphics from frame to frame.
 ///
-/// What stands upright at a steady scale is rasterised at exactly that scale and set on whole pixels, so it is sharp and
-/// is merely copied. What turns, grows or shrinks is resampled from the nearest larger of a few fixed sizes.
+/// What stands upright at a steady scale is rasterised at exactly that scale and set on whole pixels, so it is sharp
+/// and is merely copied. What turns, grows or shrinks is resampled from the nearest larger of a few fixed sizes.
 class Rasterizer {
 public:
     /// The blits of one frame, for a list that was drawn in the target's pixels, `view_scale` to a stage point.

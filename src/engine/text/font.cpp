@@ -36,7 +36,8 @@ struct Font::Handles {
 Font::Font(const std::filesystem::path& file) : key_(Hash::of(file.native())), handles_(std::make_unique<Handles>()) {
     FT_Face face = nullptr;
     FT_Stroker stroker = nullptr;
-    if (FT_New_Face(handles_->library.get(), file.c_str(), 0, &face) != 0) throw DataError("cannot read " + file.string());
+    if (FT_New_Face(handles_->library.get(), file.c_str(), 0, &face) != 0)
+        throw DataError("cannot read " + file.string());
     handles_->face.reset(face);
     FT_Stroker_New(handles_->library.get(), &stroker);
     handles_->stroker.reset(stroker);
@@ -72,7 +73,8 @@ std::vector<Glyph> Font::shape(std::string_view text) const {
     std::vector<Glyph> glyphs;
     for (unsigned i = 0; i < count; ++i) {
         const hb_glyph_position_t& at = positions[i];
-        glyphs.push_back({infos[i].codepoint, infos[i].cluster, at.x_advance * unit, {at.x_offset * unit, -at.y_offset * unit}});
+        glyphs.push_back(
+            {infos[i].codepoint, infos[i].cluster, at.x_advance * unit, {at.x_offset * unit, -at.y_offset * unit}});
     }
     return glyphs;
 }
@@ -90,7 +92,8 @@ void Font::cover(Coverage& coverage, unsigned glyph, Point origin, double size, 
     if (spread > 0) {
         FT_Stroker_Set(handles_->stroker.get(), std::lround(spread * 64), FT_STROKER_LINECAP_ROUND,
                        FT_STROKER_LINEJOIN_ROUND, 0);
-        if (FT_Glyph_Stroke(&copy, handles_->stroker.get(), 1) == 0) coverage.add(handles_->library.get(), outline_of(copy));
+        if (FT_Glyph_Stroke(&copy, handles_->stroker.get(), 1) == 0)
+            coverage.add(handles_->library.get(), outline_of(copy));
     }
     FT_Done_Glyph(copy);
 }
