@@ -4,7 +4,7 @@ import hands
 import puff
 import tilda
 from ink import at, cast_sheet, flat, inside, limb, material, polar, prop, small, solid, sparkles, strokes, tiny
-from pen import oval, stroke
+from pen import box, oval, stroke
 
 SCALE = .77
 HEM = 424
@@ -15,12 +15,15 @@ def half_length(*pose):
 
 
 def add_pose(sheet, name, face, *rest):
-    sheet.picture(f"tilda_{name}", (-130, -334, 280, 334), half_length(face, *rest))
+    # Cuts are made by a clip inside a generous bleed: the shading filters would light the picture's own edge.
+    above_hem = box(-160, -360, 340, 360)
+    sheet.picture(f"tilda_{name}", (-130, -334, 280, 334), inside(above_hem, half_length(face, *rest)), bleed=18)
     if face.blinks:
         # A blink is the same figure with shut eyes, cut down to a patch that is laid over the pose.
         x, y = polar(0, (tilda.NECK[1] - HEM) * SCALE, 63 * SCALE, face.tilt)
+        patch = (round(x) - 44, round(y) - 22, 88, 44)
         shut = face._replace(eyes=tuple(state if state == "happy" else "shut" for state in face.eyes))
-        sheet.picture(f"tilda_{name}_blink", (round(x) - 44, round(y) - 22, 88, 44), half_length(shut, *rest))
+        sheet.picture(f"tilda_{name}_blink", patch, inside(box(*patch), half_length(shut, *rest)), bleed=18)
 
 
 def portrait():

@@ -2,7 +2,7 @@
 
 from faces import Eyes, cheeks, eyes, mouth, scorch
 from ink import at, blob, dots, flat, limb, material, pair, prop, puffs, small, solid, strokes, tiny
-from pen import join, linear, ribbon, stroke
+from pen import join, linear, oval, ribbon, stroke
 from rig import Monster, Stance
 
 WRAP = material("#fffef4", "#f0e4c8", "#dcb89c", "#68404c")
@@ -74,7 +74,7 @@ def hat(wear):
 
 def _mitten(*joints):
     x, y, _ = joints[-1]
-    return small(limb(*joints) + limb((x, y - 2, 8), (x + 2, y - 11, 7)), WRAP,
+    return small(limb(*joints) + oval(x + 2, y, 11, 9.5) + limb((x - 2, y - 3, 9), (x - 4, y - 9, 8)), WRAP,
                  _bands(*((v, -14, v + 5, 8, v - 4, 36) for v in (6, 14, 22))))
 
 

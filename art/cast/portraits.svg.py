@@ -33,7 +33,7 @@ def share_picture():
         at(44, 6, tilda.figure(*tilda.poses()["cast"]), scale=.9), at(58, 96, puff.cheer(), scale=.8, turn=-10),
         prop("jack-o-lantern", 34, 310, 64, -10), prop("gem-potion", 318, 314, 62, 8), prop("gem-sweet", 368, 306, 62),
         solid("M-6 338Q200 318 406 338V420H-6Z", banner,
-              stroke("M-6 344Q200 324 406 344M-6 402Q200 382 406 402", "#ffd04e", 2)),
+              stroke("M-6 344Q200 324 406 344M-6 402Q200 382 406 402", "#ffd04e", 2), shade=None),
         tag("text", "Pendrake", y=380, fill="#3c0c28", **title),
         tag("text", "Pendrake", y=377, fill="url(#text-gold)", **title))
 

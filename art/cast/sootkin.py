@@ -69,7 +69,7 @@ def head(wear, mood, shut):
 
 def hat(wear):
     cracks = ("", "M6-30l-4 8l5 5l-3 7", "M6-30l-4 8l5 5l-3 7l4 9M-14-16l7 3l-1 7")[wear]
-    lip = "M-19-36H19Q22-31 18-27H-18Q-22-31-19-36Z" if wear < 2 else "M-19-36H0L5-30L10-34L14-29L18-27H-18Q-22-31-19-36Z"
+    lip = "M18-27H-18Q-22-31-19-36" + ("H19Q22-31 18-27Z" if wear < 2 else "H0L5-30L10-34L14-29Z")
     return join(
         small(puffs(4, -44, 9, 5, 6) + puffs(17, -54, 5, 3.4, 5), SMOKE, edge=2),
         solid("M-14-30H14L18-3Q0 4-18-3Z", CLAY, stroke("M-16-19Q0-15 16-19", "#fff0c8", 2.4, .8),
