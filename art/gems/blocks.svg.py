@@ -44,8 +44,8 @@ def box2():
 
 
 def gravestone(outline, stone, *carving):
-    pits = [dot(x, y, size, stone.shadow, .35) for x, y, size in ((19, 62, 2), (24, 70, 1.2), (80, 44, 1.8),
-                                                                  (76, 72, 1.4))]
+    pits = [dot(x, y, size, stone.shadow, .35)
+            for x, y, size in ((19, 62, 2), (24, 70, 1.2), (80, 44, 1.8), (76, 72, 1.4))]
     moss = "M3 96C0 86 8 82 13 86C16 79 26 81 26 88C32 86 37 90 36 96Z"
     return [contact(46, 93), form(outline, stone, pits, carving),
             form(rounded([(6, 81), (94, 81), (97, 96), (3, 96)], 5), stone, small=True, edge=2),
@@ -143,8 +143,8 @@ def ghost(startled=False):
     tease = [fill(oval(36, 40, 6.5, 9), ink), dot(34, 36, 2.6), stroke("M71 35L59 41L71 45M27 28L41 26", ink, 3.6),
              fill("M33 54Q50 60 68 52C66 73 37 74 33 54Z", ink),
              trim("M44 63Q53 58 61 62C64 80 46 82 44 63Z", PINK, 1.2), stroke("M53 63V71", PINK.shadow, 1.4)]
-    return [glow(50, 52, 58, MINT.body, .45), form(body, MINT, blush(24, 52), blush(77, 51),
-                                                   gasp if startled else tease),
+    return [glow(50, 52, 58, MINT.body, .45),
+            form(body, MINT, blush(24, 52), blush(77, 51), gasp if startled else tease),
             streak([(42, 13), (28, 19), (21, 32)], 4)]
 
 
@@ -153,8 +153,8 @@ def link(x=50, y=50):
 
 
 def chains():
-    chain = [[link(x) for x in (-1, 24, 50, 76, 101)], [cord(f"M{x - 7} 50h14", STEEL, 4, 1.4)
-                                                        for x in (11, 37, 63, 89)]]
+    chain = [[link(x) for x in (-1, 24, 50, 76, 101)],
+             [cord(f"M{x - 7} 50h14", STEEL, 4, 1.4) for x in (11, 37, 63, 89)]]
     return [turned(45, chain), turned(-45, chain)]
 
 
@@ -193,8 +193,7 @@ def debris():
 
 sheet = kit_sheet()
 add_pieces(sheet, box1, box2, crest1, crest2, crest3, net, spider_web, spider, cocoon, big_spider, ghost, chains,
-           shackle,
-           padlock, size=70, bleed=3)
+           shackle, padlock, size=70, bleed=3)
 for creature in (spider, big_spider, ghost):
     add_piece(sheet, f"{creature.__name__}_startled", creature(startled=True), size=70, bleed=3)
 sheet.picture("thread", (-2, -110, 4, 110), fill(box(-.8, -110, 1.6, 110), linear((0, SILK, 0), (.6, SILK))))

@@ -53,9 +53,15 @@ def lit(outline, colour, width):
 
 def selection():
     corner = "M-32-16V-23Q-32-32-23-32H-16"
-    return [fill(box(-33, -33, 66, 66, 10), radial((0, "#fff0a0", .95), (1, "#ffb13d", .3), centre=(.5, .5),
-                                                   radius=.65)),
+    return [fill(box(-33, -33, 66, 66, 10),
+                 radial((0, "#fff0a0", .95), (1, "#ffc860", .45), centre=(.5, .5), radius=.65)),
             [place(lit(corner, "#ffc030", 3), turn=turn) for turn in range(0, 360, 90)]]
+
+
+def hint_arrow():
+    half = [(8, -5), (8, -14), (24, 0), (8, 14), (8, 5)]
+    outline = rounded(half + [(-x, -y) for x, y in half], 2.5)
+    return fill(outline, linear(WHITE, WHITE, "#ffd860"), edge=GOLD.outline, width=2.4)
 
 
 def hand():
@@ -81,9 +87,7 @@ add_piece(sheet, "tile_icon", shrunk(tile(1, hollow=.1), .92), bleed=0)
 sheet.picture("glint", (-36, -35, 72, 70), fill("M4-35H26L-12 35H-34ZM31-35H36L-2 35H-7Z", WHITE, .55))
 sheet.picture("selection", CELL, selection(), bleed=6)
 sheet.picture("hint_frame", (-70, -35, 140, 70), lit(box(-69, -34, 138, 68, 16), "#ffc030", 2.6), bleed=8)
-sheet.picture("hint_arrow", (0, -13, 19, 26), trim(rounded([(2, -11), (18, 0), (2, 11)], 3), GOLD._replace(light=WHITE),
-                                                   2),
-              bleed=2)
+sheet.picture("hint_arrow", (-24, -14, 48, 28), hint_arrow(), bleed=4)
 sheet.picture("hand", (-6, -5, 92, 99), hand(), bleed=14)
 add_piece(sheet, "star", use("star"), size=34, bleed=2)
 sheet.print()

@@ -31,10 +31,12 @@ def aura():
     return [fill(oval(0, 0, 50), fading((.5, .95), (.75, .35), (1, 0))), fill(wedges, fading((.6, .8), (1, 0)))]
 
 
-def splash():
-    drops = [fill(taper([polar(0, 0, 12, angle), polar(0, 0, 54 - 12 * (index % 2), angle)], 2, 7, 0), WHITE)
-             for index, angle in enumerate(range(10, 370, 36))]
-    return [glow(0, 0, 52, WHITE, .95), drops]
+def pop(material):
+    """A white-hot splash in a gem's colour."""
+    rng = Random(2)
+    points = [polar(0, 0, 19 if index % 2 else rng.uniform(36, 52), 20 * index) for index in range(18)]
+    heat = radial((.22, WHITE), (.45, material.light), (.85, material.body), centre=(.5, .5), radius=.5)
+    return [glow(0, 0, 52, material.body, .95), fill(rounded(points, 4), heat), glow(0, 0, 28, WHITE, 1)]
 
 
 def square():
@@ -82,8 +84,8 @@ def blast():
             paint = radial(*heat, centre=polar(.5, .5, -.28, angle), radius=.8)
             yield place(fill(billow(size * rng.uniform(.85, 1.15), 6, rng), paint), *polar(0, 0, reach, angle))
 
-    return [glow(0, 0, 112, "#ff7a1c", 1), fill(spikes,
-                                                radial(WHITE, "#fff8b0", "#ffb02c", centre=(.5, .5), radius=.5)),
+    return [glow(0, 0, 112, "#ff7a1c", 1),
+            fill(spikes, radial(WHITE, "#fff8b0", "#ffb02c", centre=(.5, .5), radius=.5)),
             wreath(10, 60, 21, "#ffc030", "#ff7818", "#b81c38"), glow(0, 0, 80, "#ffd23c", .9),
             wreath(7, 34, 21, "#fffcc0", "#ffd83c", "#ff8c1c"), glow(0, 0, 56, WHITE, .9),
             fill(billow(22, 7, rng), radial(WHITE, WHITE, "#fff8c0", centre=(.5, .5), radius=.5))]
@@ -191,8 +193,7 @@ sheet = kit_sheet()
 # The aura's box is that of the gem in front of it, so that an icon is fitted by the gem alone.
 sheet.picture("aura", centred(32), aura(), bleed=19)
 sheet.picture("flash", centred(64), glow(0, 0, 60, WHITE, 1), rays(16, 64, 40, 11))
-sheet.picture("splash", centred(56), splash())
-sheet.picture("ring", centred(104), fill(oval(0, 0, 104), fading((.6, 0), (.82, .25), (.91, .7), (.95, 1), (1, 0))))
+sheet.picture("ring", centred(104), fill(oval(0, 0, 104), fading((.68, 0), (.84, .2), (.91, .8), (.95, 1), (1, 0))))
 sheet.picture("square", centred(106), square())
 sheet.picture("sparkle", centred(18), glow(0, 0, 15, WHITE, .7), sparkle(0, 0, 1.8))
 sheet.picture("trail", (-200, -34, 224, 68), trail())
@@ -214,6 +215,7 @@ for index, sweet in enumerate((PINK, TEAL)):
     sheet.picture(f"whirl{index}", centred(154, 68), whirl(Random(index + 5)))
     add_piece(sheet, f"bonbon{index}", bonbon(sweet), size=26, bleed=1)
 for family, material in FAMILIES.items():
+    sheet.picture(f"pop_{family}", centred(52), pop(material))
     for index, chip in enumerate(chips(material)):
-        add_piece(sheet, f"chip_{family}{index}", chip, size=18, bleed=1)
+        add_piece(sheet, f"chip_{family}{index}", chip, size=23, bleed=1)
 sheet.print()

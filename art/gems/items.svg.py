@@ -1,9 +1,9 @@
-"""Mark gems and their marks, what has to be brought to the bottom, the passive gem and the coin."""
+"""Mark gems and their marks, what has to be brought to the bottom, and the passive gem."""
 
 from brush import (BLUE, BONE, BROWN, CREAM, GOLD, GREEN, Material, ORANGE, PINK, RED, STEEL, VIOLET, WHITE, WOOD,
                    YELLOW, add_piece, add_pieces, bead, blush, both_sides, contact, cord, dot, flame, form, kit_sheet,
-                   shrunk, sparkle, star_outline, streak, symmetric, trim, turned)
-from pen import box, fill, glow, linear, mix, oval, place, polar, radial, rounded, stroke, use
+                   sparkle, star_outline, streak, symmetric, trim, turned)
+from pen import box, fill, glow, linear, mix, oval, place, polar, radial, rounded, stroke
 
 FIRES = dict(orange=ORANGE, red=RED, blue=BLUE, green=GREEN, violet=VIOLET)
 
@@ -156,12 +156,8 @@ def dust_bunny():
             fill(oval(50, 68, 4, 3), "#e878a8")]
 
 
-def coin():
-    return [contact(32), shrunk(use("coin"), .92), sparkle(80, 20, 1.2)]
-
-
 sheet = kit_sheet()
-add_pieces(sheet, cheese, mouse, moonflower, moth, key, invitation, pie, present, teddy, lantern, dust_bunny, coin)
+add_pieces(sheet, cheese, mouse, moonflower, moth, key, invitation, pie, present, teddy, lantern, dust_bunny)
 for colour, material in FIRES.items():
     add_piece(sheet, f"fireball_{colour}", fireball(material))
 sheet.print()

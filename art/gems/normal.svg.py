@@ -56,8 +56,8 @@ def crystal_ball():
 def acorn():
     nut = Material("#ffd898", "#d48c44", "#a45824", "#6c2c14", BROWN.outline)
     cap = Material("#c08850", "#8c542c", "#60321c", "#3c1810", BROWN.outline)
-    scales = [stroke(f"M{x + 6.5 * (row % 2)} {20 + 9 * row}q6.5 {10} 13 0", colour, 1.7, alpha)
-              for row in range(4) for x in range(2, 96, 13) for colour, alpha in ((cap.outline, .65),)]
+    scales = [stroke(f"M{x + 6.5 * (row % 2)} {20 + 9 * row}q6.5 10 13 0", cap.outline, 1.7, .65)
+              for row in range(4) for x in range(2, 96, 13)]
     return [contact(28),
             turned(16, cord("M50 20C49 13 51 8 56 5", cap, 7)),
             form(symmetric("M50 40L81 42C84 66 72 83 57 90C54 92 53 96 50 97"), nut,
@@ -84,8 +84,8 @@ def cat():
 
 def apple():
     body = symmetric("M50 35C60 25 86 26 88 53C89 68 82 78 77 83C84 84 88 87 85 90C80 95 60 95 50 94")
-    toffee = "M5 40Q20 18 50 22Q80 18 95 40V48C88 44 84 52 78 48C70 42 68 56 61 54C55 52 56 44 48 45C40 46 40 52 33 50" \
-             "C26 48 24 42 5 50Z"
+    toffee = ("M5 40Q20 18 50 22Q80 18 95 40V48C88 44 84 52 78 48C70 42 68 56 61 54C55 52 56 44 48 45"
+              "C40 46 40 52 33 50C26 48 24 42 5 50Z")
     return [contact(),
             form(body, RED, fill(toffee, "#ff9060", .45), glow(52, 36, 18, RED.shadow, .9, 8),
                  streak([(22, 82), (50, 89), (78, 82)], 3.4, RED.shadow, .7)),
@@ -168,8 +168,8 @@ def heart():
     biscuit = symmetric("M50 23C58 5 95 5 95 39C95 62 70 80 50 93")
     icing = symmetric("M50 31C59 11 88 13 88 39C88 57 68 73 50 85")
     piping = symmetric("M50 42C60 22 80 22 80 39C80 52 64 66 50 75")
-    return [contact(28), form(biscuit, WOOD._replace(light="#ffe0b0", body="#f4b080", outline=PINK.outline),
-                              small=True),
+    return [contact(28),
+            form(biscuit, WOOD._replace(light="#ffe0b0", body="#f4b080", outline=PINK.outline), small=True),
             form(icing, PINK, stroke(piping, WHITE, 3.6, .9, dash="0.1 7"), edge=1.1),
             streak([(37, 21), (23, 22), (16, 36)], 4.5)]
 
@@ -201,6 +201,7 @@ def owl():
 
 
 def cauldron():
+    foam = Material(WHITE, "#e4fcb8", "#a8e078", "#58a458", "#183828")
     pot = symmetric("M50 36L80 38C89 46 92 55 91 63C90 73 84 80 77 84L79 93C76 96 70 95 68 94L64 89C60 90 54 90 50 90")
     lip = "M12 30C20 20 80 20 88 30C94 34 92 42 85 43C66 49 34 49 15 43C8 42 6 34 12 30Z"
     brew = ("M18 31C16 22 26 19 31 22C33 12 47 11 51 19C57 13 70 16 71 23C80 20 86 27 82 32C76 37 70 37 66 38"
@@ -208,8 +209,8 @@ def cauldron():
     return [contact(), moonlit(pot + lip),
             form(pot, BLACK, glow(50, 48, 46, BLACK.outline, .9, 10), edge=.9, bounce="#9c8cf0"),
             form(lip, BLACK._replace(light="#a8a4d8", body="#5c5890"), edge=1.6, small=True),
-            form(brew, VIOLET._replace(light="#ffe0ff", body="#e890ff", deep="#b858f0"), edge=1.4, small=True),
-            bead(66, 8, 4.5, VIOLET), streak([(24, 51), (18, 60), (22, 73)], 5, "#e4e0ff", .85), dot(39, 20, 2.2)]
+            form(brew, foam, edge=1.4, small=True),
+            bead(66, 8, 4.5, foam), streak([(24, 51), (18, 60), (22, 73)], 5, "#e4e0ff", .85), dot(39, 20, 2.2)]
 
 
 def candy_corn():
@@ -225,6 +226,5 @@ sheet = kit_sheet()
 for name in ("pumpkin", "potion", "hat", "toadstool", "moon", "sweet"):
     add_piece(sheet, name, use(f"gem-{name}"))
 add_pieces(sheet, skull, cupcake, crystal_ball, acorn, cat, apple, frog, book, bell, leaf, grapes, candle, heart,
-           teapot,
-           owl, cauldron, candy_corn)
+           teapot, owl, cauldron, candy_corn)
 sheet.print()

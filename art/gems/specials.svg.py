@@ -10,7 +10,7 @@ CRIMSON = Material("#ff90a0", "#e02858", "#981048", "#640834", "#48061c")
 
 
 def radiating(arm, count=4, turn=0, corner=3):
-    """An outline made of `count` copies of `arm`, whose points are offsets from the middle for an arm that points up."""
+    """An outline made of `count` copies of `arm`, which is given as offsets from the middle, pointing up."""
     def spun(x, y, angle):
         return polar(*polar(50, 50, x, angle), y, angle + 90)
 
@@ -24,7 +24,7 @@ def arrow(shaft, head, neck, tip):
 
 def badge(outline, enamel):
     paint = radial(mix(enamel.light, WHITE, .4), enamel.body, enamel.deep, centre=(.5, .5), radius=.56)
-    return [place(stroke(outline, NIGHT, 11, .45), 1, 2.5), stroke(outline, GOLD.outline, 9.5), fill(outline, paint),
+    return [place(stroke(outline, NIGHT, 13, .55), .5, 1.5), stroke(outline, WOOD.outline, 10), fill(outline, paint),
             group(fill(outline, enamel.shadow), filter="url(#top-light)"),
             stroke(outline, enamel.outline, 7, .6), stroke(outline, "url(#gilding)", 5),
             place(stroke(outline, "#fffbd8", 1.3, .9), -.7, -.9)]
