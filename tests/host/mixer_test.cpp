@@ -1,0 +1,159 @@
+#include "host/mixer.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <numbers>
+#include <sndfile.hh>
+
+namespace pendrake {
+namespace {
+
+using Samples = std::vector<float>;
+
+/// A sine of 100 frames a cycle, so any whole number of cycles loops.
+Samples tone(std::size_t frames, float height) {
+    Samples samples(frames);
+    for (std::size_t i = 0; i < frames; ++i) {
+        samples[i] = height * std::sin(2 * std::numbers::pi_v<float> * static_cast<float>(i % 100) / 100);
+    }
+    return samples;
+}
+
+float peak(const Samples& samples) {
+    return std::abs(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); }));
+}
+
+float largest_step(const Samples& samples) {
+    float largest = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i) largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
+    return largest;
+}
+
+class MixerTest : public testing::Test {
+protected:
+    MixerTest() { std::filesystem::create_directories(folder); }
+    ~MixerTest() override { std::filesystem::remove_all(folder); }
+
+    std::filesystem::path sound(const std::string& name, const Samples& samples,
+                                int format = SF_FORMAT_WAV | SF_FORMAT_FLOAT) {
+        SndfileHandle file((folder / name).string(), SFM_WRITE, format, 2, AUDIO_RATE);
+        for (const float sample : samples) file.writef(std::array{sample, sample}.data(), 1);
+        return folder / name;
+    }
+
+    /// Takes the decoding thread's and the device's turns, and gives the left channel.
+    Samples listen(std::size_t frames) {
+        Samples heard;
+        while (heard.size() < frames) {
+            std::vector<AudioFrame> buffer(std::min<std::size_t>(700, frames - heard.size()));
+            mixer.decode_ahead();
+            mixer.mix(buffer);
+            for (const AudioFrame& frame : buffer) heard.push_back(frame.left);
+        }
+        return heard;
+    }
+
+    /// What is heard once every glide has ended.
+    float settled_peak() {
+        listen(2000);
+        return peak(listen(500));
+    }
+
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("pendrake-mixer-" + std::to_string(getpid()));
+    Mixer mixer;
+};
+
+TEST_F(MixerTest, PlaysAnEffectUnchangedAndOnce) {
+    const Samples effect = tone(50'000, 0.5F);
+    const auto channel = mixer.play(sound("effect", effect), false, 1).value();
+    EXPECT_TRUE(mixer.playing(channel));
+
+    listen(Limiter::LOOK_AHEAD);
+    EXPECT_EQ(listen(effect.size()), effect);
+    EXPECT_FALSE(mixer.playing(channel));
+    EXPECT_EQ(peak(listen(1000)), 0);
+}
+
+TEST_F(MixerTest, LoopsAnOggFileWithoutGainingOrLosingAFrame) {
+    constexpr std::size_t LENGTH = 10'300;
+    const auto channel = mixer.play(sound("loop", tone(LENGTH, 0.5F), SF_FORMAT_OGG | SF_FORMAT_VORBIS), true, 1);
+
+    listen(Limiter::LOOK_AHEAD);
+    const Samples first_round = listen(LENGTH);
+    EXPECT_NEAR(peak(first_round), 0.5, 0.05);
+    for (int round = 0; round < 5; ++round) ASSERT_EQ(listen(LENGTH), first_round);
+    EXPECT_TRUE(mixer.playing(channel.value()));
+}
+
+TEST_F(MixerTest, VolumesMultiplyAndChangeWithoutAClick) {
+    const auto file = sound("level", Samples(1000, 0.4F));
+    const auto first = mixer.play(file, true, 1).value();
+    const auto second = mixer.play(file, true, 0.5).value();
+    EXPECT_NEAR(settled_peak(), 0.6, 1e-4);
+
+    mixer.set_volume(second, 1);
+    mixer.set_global_volume(0.5);
+    EXPECT_LT(largest_step(listen(2000)), 0.001);
+    EXPECT_NEAR(settled_peak(), 0.4, 1e-4);
+
+    mixer.stop(first);
+    EXPECT_FALSE(mixer.playing(first));
+    EXPECT_LT(largest_step(listen(2000)), 0.001);
+    EXPECT_NEAR(settled_peak(), 0.2, 1e-4);
+
+    mixer.stop_all();
+    mixer.set_volume(second, 1);
+    EXPECT_EQ(settled_peak(), 0);
+}
+
+TEST_F(MixerTest, ASoundStartedWhileAllIsSilencedIsNeverHeard) {
+    mixer.set_global_volume(0);
+    mixer.play(sound("effect", Samples(1000, 0.4F)), false, 1);
+    EXPECT_EQ(peak(listen(2000)), 0);
+}
+
+TEST_F(MixerTest, APileOfSoundsIsTurnedDownRatherThanClippedAndTheMusicComesBack) {
+    mixer.play(sound("music", tone(1000, 0.3F)), true, 1);
+    listen(1000);
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) mixer.play(sound(name, tone(5000, 0.8F)), false, 1);
+
+    EXPECT_LE(peak(listen(1000)), Limiter::CEILING + 1e-4);
+    // A clipped sine would be far steeper than a whole one of the same height.
+    EXPECT_NEAR(largest_step(listen(3000)), largest_step(tone(100, Limiter::CEILING)), 0.002);
+    listen(AUDIO_RATE);
+    EXPECT_NEAR(settled_peak(), 0.3, 0.001);
+}
+
+TEST_F(MixerTest, CopiesStartedTogetherAddUpAsPowers) {
+    const auto file = sound("box", Samples(5000, 0.1F));
+    for (int copy = 0; copy < 9; ++copy) mixer.play(file, false, 1);
+    EXPECT_NEAR(settled_peak(), 0.3, 1e-4);
+}
+
+TEST_F(MixerTest, AFullMixerRefusesEffectsButNotMusic) {
+    const auto file = sound("effect", Samples(500, 0.01F));
+    for (std::size_t i = 0; i < Mixer::EFFECT_CHANNELS; ++i) ASSERT_TRUE(mixer.play(file, false, 1));
+    EXPECT_FALSE(mixer.play(file, false, 1));
+    EXPECT_TRUE(mixer.play(file, true, 1));
+    listen(1000);
+    EXPECT_TRUE(mixer.play(file, false, 1));
+}
+
+TEST_F(MixerTest, MissingBrokenAndEmptyFilesPlayNothing) {
+    EXPECT_FALSE(mixer.play(folder / "missing", false, 1));
+
+    std::ofstream(folder / "broken") << "not a sound";
+    for (const auto& file : {folder / "broken", sound("empty", {})}) {
+        const auto channel = mixer.play(file, true, 1).value();
+        EXPECT_EQ(peak(listen(1000)), 0);
+        EXPECT_FALSE(mixer.playing(channel));
+    }
+}
+
+}  // namespace
+}  // namespace pendrake
