@@ -1,0 +1,205 @@
+#include "host/window.h"
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <utility>
+
+#include "engine/display/stage.h"
+#include "engine/http.h"
+#include "engine/log.h"
+
+namespace pendrake {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// After a longer stall the game goes on from where it was, instead of racing through what it missed.
+constexpr Duration LONGEST_CATCH_UP = 500ms;
+constexpr Duration HIDDEN_PERIOD = 100ms;
+
+std::runtime_error sdl_failure(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
+
+std::optional<Key> key_of(SDL_Keysym pressed) {
+    constexpr std::pair<SDL_Keycode, Key> named[] = {
+        {SDLK_BACKSPACE, Key::backspace},
+        {SDLK_TAB, Key::tab},
+        {SDLK_RETURN, Key::enter},
+        {SDLK_KP_ENTER, Key::enter},
+        {SDLK_ESCAPE, Key::escape},
+        {SDLK_SPACE, Key::space},
+        {SDLK_END, Key::end},
+        {SDLK_HOME, Key::home},
+        {SDLK_LEFT, Key::left},
+        {SDLK_UP, Key::up},
+        {SDLK_RIGHT, Key::right},
+        {SDLK_DOWN, Key::down},
+        {SDLK_DELETE, Key::del},
+        {SDLK_AC_BACK, Key::escape},
+    };
+    for (const auto& [code, key] : named) {
+        if (code == pressed.sym) return key;
+    }
+    if (pressed.sym >= SDLK_a && pressed.sym <= SDLK_z) return Key{pressed.sym - SDLK_a + 'A'};
+    if (pressed.sym >= SDLK_0 && pressed.sym <= SDLK_9) return Key{pressed.sym};
+    return std::nullopt;
+}
+
+/// Shrinks the wanted size until it fits on the desktop.
+Box fitted(const WindowSettings& settings) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {0, 0, settings.width, settings.height};
+    const double scale = std::min({1.0, 1.0 * usable.w / settings.width, 1.0 * usable.h / settings.height});
+    return Box::nearest({0, 0, settings.width * scale, settings.height * scale});
+}
+
+}  // namespace
+
+Window::Video::Video() {
+    // Left to itself, SDL falls back on a driver that shows nothing.
+    const bool x11 = std::getenv("DISPLAY") != nullptr;
+    const bool wayland = std::getenv("WAYLAND_DISPLAY") != nullptr;
+    if (!x11 && !wayland && !std::getenv("SDL_VIDEODRIVER")) {
+        throw std::runtime_error("there is no display to open a window on (DISPLAY is not set)");
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, !wayland ? "x11" : x11 ? "x11,wayland" : "wayland");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw sdl_failure("there is no display to open a window on");
+}
+
+Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+Window::Window(const WindowSettings& settings, const std::filesystem::path& bundle, std::filesystem::path data_dir)
+    : DesktopSystem(std::move(data_dir)), read_ahead_(bundle) {
+    const Box size = fitted(settings);
+    window_.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w,
+                                   size.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) throw sdl_failure("cannot open a window");
+    SDL_SetWindowMinimumSize(window_.get(), 320, 240);
+    if (const Sdl<SDL_Surface> icon(IMG_Load((bundle / "icon.png").c_str())); icon)
+        SDL_SetWindowIcon(window_.get(), icon.get());
+    hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
+
+    using Renderer = WindowSettings::Renderer;
+    if (settings.renderer == Renderer::gpu || (settings.renderer == Renderer::automatic && has_gpu())) {
+        canvas_ = make_gpu_canvas(window_.get());
+    }
+    log::trace("drawing with the {}", canvas_ ? "graphics card" : "processor");
+    if (!canvas_) canvas_ = make_software_canvas(window_.get());
+}
+
+Window::~Window() = default;
+
+void Window::run(Scheduler& scheduler, Stage& stage, Http& http) {
+    Clock::time_point epoch = Clock::now() - scheduler.now();
+    std::int64_t drawn_frame = -1;
+    while (!closed_) {
+        if (std::exchange(drawn_frame, scheduler.frame()) != scheduler.frame() && !hidden()) draw(stage);
+
+        const Duration due = hidden() ? scheduler.now() + HIDDEN_PERIOD : scheduler.next_frame_time();
+        const auto rest = std::chrono::ceil<std::chrono::milliseconds>(epoch + due - Clock::now());
+        if (rest > 0ms) SDL_WaitEventTimeout(nullptr, static_cast<int>(rest.count()));
+
+        epoch = std::max(epoch, Clock::now() - scheduler.now() - LONGEST_CATCH_UP);
+        for (SDL_Event event; SDL_PollEvent(&event);) handle(event, stage);
+        follow_display_state();
+        http.poll(0ms);
+        scheduler.run_until(std::chrono::floor<Duration>(Clock::now() - epoch));
+    }
+}
+
+void Window::draw(const Stage& stage) {
+    if (std::exchange(shows_hand_, stage.shows_hand()) != stage.shows_hand()) {
+        SDL_SetCursor(shows_hand_ ? hand_.get() : SDL_GetDefaultCursor());
+    }
+    const View current = view();
+    const std::vector<Blit> blits = current.frame(stage.root(), rasterizer_);
+    const std::vector<Box> changed = damage_.compare(blits, current.target());
+    if (!changed.empty()) canvas_->present(blits, changed);
+}
+
+void Window::handle(const SDL_Event& event, Stage& stage) {
+    switch (event.type) {
+        case SDL_QUIT: closed_ = true; break;
+        case SDL_WINDOWEVENT: handle_window_event(event.window, stage); break;
+        case SDL_MOUSEMOTION: stage.pointer_move(to_stage(event.motion.x, event.motion.y)); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: handle_button(event.button, stage); break;
+        case SDL_TEXTINPUT: stage.type(event.text.text); break;
+        case SDL_KEYDOWN:
+            if (const auto key = key_of(event.key.keysym)) stage.key_down(*key);
+            break;
+        default: break;
+    }
+}
+
+/// SDL reports the first finger on a touch screen as the left button.
+void Window::handle_button(const SDL_MouseButtonEvent& event, Stage& stage) {
+    if (event.button != SDL_BUTTON_LEFT) return;
+    const Point point = to_stage(event.x, event.y);
+    if (event.state == SDL_PRESSED) return stage.pointer_down(point);
+    stage.pointer_up(point);
+    if (event.which == SDL_TOUCH_MOUSEID) stage.pointer_leave();
+}
+
+void Window::handle_window_event(const SDL_WindowEvent& event, Stage& stage) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: damage_.forget(); break;
+        case SDL_WINDOWEVENT_LEAVE: stage.pointer_leave(); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (!std::exchange(active_, true)) send(APPLICATION_ACTIVATED);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (std::exchange(active_, false)) send(APPLICATION_DEACTIVATED);
+            break;
+        default: break;
+    }
+}
+
+/// The window manager can change the state too, so it is watched rather than remembered.
+void Window::follow_display_state() {
+    const bool now_full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (std::exchange(full_screen_, now_full) != now_full) send(FULL_SCREEN_CHANGED);
+}
+
+View Window::view() const {
+    const Box size = canvas_->size();
+    // The source rectangle has the shape of the screen on which the game started; it may be on another by now.
+    const bool source_fits = std::abs(full_screen_source_.w / full_screen_source_.h * size.h - size.w) < 2;
+    return {size.w, size.h, full_screen_ && source_fits ? full_screen_source_ : STAGE_RECT};
+}
+
+Point Window::to_stage(int x, int y) const {
+    int width = 1;
+    SDL_GetWindowSize(window_.get(), &width, nullptr);
+    const View current = view();
+    return current.to_stage(Point{x + 0.5, y + 0.5} * (1.0 * current.target().w / width));
+}
+
+bool Window::hidden() const {
+    return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+}
+
+DeviceTime Window::device_time() const {
+    return std::chrono::floor<DeviceTime::duration>(std::chrono::system_clock::now());
+}
+
+Box Window::screen() const {
+    SDL_DisplayMode mode{};
+    SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode);
+    return {0, 0, mode.w, mode.h};
+}
+
+void Window::set_full_screen(bool full_screen) {
+    SDL_SetWindowFullscreen(window_.get(), full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+/// SDL starts the browser without a shell.
+void Window::browse(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) log::warning("the browser did not open: {}", SDL_GetError());
+}
+
+}  // namespace pendrake
