@@ -9,7 +9,7 @@ from critters import owl
 from heavens import beam, cloud, fog, full_moon, motes, stars, streaks, twinkle
 from lamps import bunting, flame, halo, lantern, lit_glass, scrollwork
 from surfaces import border, masonry, patch, timber
-from terrain import crystal_cluster, peak, rock
+from terrain import crystal_cluster, peak
 from undergrowth import pumpkin
 from woodland import fir
 
@@ -26,7 +26,8 @@ def aurora(hem, colour):
         amount = step / 150
         (x, y), tall = along(hem, amount), rng.uniform(70, 150)
         yield fill(polygon([(x - 11, y), (x + 11, y + rng.uniform(-4, 4)), (x + 26, y - tall), (x + 4, y - tall)]),
-                   linear((0, "#a070f0", 0), (.55, colour, .5), (.88, colour), (1, colour, 0)), .22 * min(1, amount * 6, (1 - amount) * 6))
+                   linear((0, "#a070f0", 0), (.55, colour, .5), (.88, colour), (1, colour, 0)),
+                   .22 * min(1, amount * 6, (1 - amount) * 6))
 
 
 def constellation(points):
@@ -37,25 +38,33 @@ def sky():
     yield wash((0, "#080c40"), (.4, "#182878"), (.75, "#4058b8"), (1, "#a8b0f0"), bottom=500)
     yield streaks(rng, band(40, 440), 40, ("#90a8f8", "#181c70"), .08)
     yield stars(rng, band(0, 460), 460, "#e8f0ff")
-    yield [aurora([(LEFT, 200), (-20, 150), (140, 190), (330, 110), (520, 70)], "#60f0d0"), aurora([(640, 60), (800, 120), (960, 80), (RIGHT, 130)], "#70d0f8")]
-    yield constellation([(770, 250), (806, 236), (824, 180), (852, 168), (842, 196), (854, 236), (888, 244), (830, 258), (770, 250)])
-    yield full_moon(rng, 560, 310, 164, "#e4ecff", "#8c9ce0")
+    yield aurora([(LEFT, 200), (-20, 150), (140, 190), (330, 110), (520, 70)], "#60f0d0")
+    yield aurora([(640, 60), (800, 120), (960, 80), (RIGHT, 130)], "#70d0f8")
+    yield constellation([(770, 250), (806, 236), (824, 180), (852, 168), (842, 196), (854, 236), (888, 244), (830, 258),
+                         (770, 250)])
+    yield full_moon(rng, 560, 310, 164, "#e4ecff", "#849cf4")
     yield [fill(taper([(250, 230), (320, 190)], 0, 3), linear((0, "#ffffff"), (1, "#ffffff", 0))), twinkle(320, 190, 6)]
 
 
 def cloud_sea():
-    rows = ((470, 54, "#a0acec", ((60, 330, 190), (300, 300, 130), (850, 340, 170))), (530, 70, "#8494e0", ((180, 260, 130), (730, 220, 100))), (610, 84, "#6878cc", ()), (700, 96, "#505cb4", ()))
+    rows = ((470, 54, "#a0acec", ((60, 330, 190), (300, 300, 130), (850, 340, 170))),
+            (530, 70, "#8494e0", ((180, 260, 130), (730, 220, 100))), (610, 84, "#6878cc", ()), (700, 96, "#505cb4",
+                                                                                                 ()))
     for depth, (y, height, body, peaks) in enumerate(rows):
-        yield (place(hazed(peak(rng, width, tall, "#7080c8", "#384494", body, SNOW), AIR, .4 - depth * .25), x, y - 6) for x, width, tall in peaks)
+        yield (place(hazed(peak(rng, width, tall, "#7080c8", "#384494", body, SNOW), AIR, .4 - depth * .25), x, y - 6)
+               for x, width, tall in peaks)
         yield fill(box(LEFT, y - 30, WIDTH, 330), linear((0, body, 0), (.1, body), (1, darker(body, .3))))
         places = range(LEFT - 40 + depth * 60, RIGHT + 200, 200 + depth * 40)
-        yield (cloud(rng, x, y + rng.uniform(-12, 20), 340 + depth * 60, height * rng.uniform(.6, 1), "#f4f8ff", body, light=(.4 if x < 560 else -.4, -.8)) for x in rng.sample(places, len(places)))
+        yield (cloud(rng, x, y + rng.uniform(-12, 20), 340 + depth * 60, height * rng.uniform(.6, 1), "#f4f8ff", body,
+                     light=(.4 if x < 560 else -.4, -.8)) for x in rng.sample(places, len(places)))
         yield glow(560, y, 300, "#f0f4ff", .4 - depth * .07, 60)
 
 
 def sky_lantern():
     paper = "M-9 14C-20 -6 -16 -20 0 -20S20 -6 9 14Q0 18 -9 14Z"
-    return join(halo(0, 0, 54), fill(paper, linear(*map(luminous, ("#f07838", "#ffb848", "#fff4b8")))), stroke("M-4 15Q-9 -6 0 -20Q9 -6 4 15", luminous("#d86828"), .8, .5), fill(oval(0, 14, 8, 2.4), luminous("#fffce0")))
+    return join(halo(0, 0, 54), fill(paper, linear(*map(luminous, ("#f07838", "#ffb848", "#fff4b8")))),
+                stroke("M-4 15Q-9 -6 0 -20Q9 -6 4 15", luminous("#d86828"), .8, .5),
+                fill(oval(0, 14, 8, 2.4), luminous("#fffce0")))
 
 
 def crag(outline, area, light):
@@ -64,79 +73,141 @@ def crag(outline, area, light):
     faces = []
     for level in range(int(y), int(y + height) + 70, 46):
         for across in rng.sample(range(int(x), int(x + width) + 60, 62), len(range(int(x), int(x + width) + 60, 62))):
-            cx, cy, wide, tall = across + rng.uniform(-20, 20), level + rng.uniform(-16, 16), rng.uniform(30, 52), rng.uniform(50, 90)
-            slab = rounded([(cx - wide, cy + 8), (cx - wide * .3, cy - 10), (cx + wide, cy), (cx + wide * .8, cy + tall), (cx - wide * .7, cy + tall * 1.1)], 8)
-            faces.append(solid(slab, mix(CRAG, "#303478", rng.random()), fill(polygon([(cx, cy - 10), (cx + wide, cy - 10), (cx + wide, cy + 99), (cx - 8, cy + 99)]), SHADOW, .18), depth=5, edge=1, light=light, rim="#a8c0ff"))
+            cx, cy, wide, tall = across + rng.uniform(-20, 20), level + rng.uniform(-16, 16), rng.uniform(
+                30, 52), rng.uniform(50, 90)
+            slab = rounded([(cx - wide, cy + 8), (cx - wide * .3, cy - 10), (cx + wide, cy),
+                            (cx + wide * .8, cy + tall), (cx - wide * .7, cy + tall * 1.1)], 8)
+            faces.append(
+                solid(
+                    slab, mix(CRAG, "#303478", rng.random()),
+                    fill(polygon([(cx, cy - 10), (cx + wide, cy - 10), (cx + wide, cy + 99), (cx - 8, cy + 99)]),
+                         SHADOW, .18), depth=5, edge=1, light=light, rim="#a8c0ff"))
             if rng.random() < .3:
                 faces.append(snowdrift([(cx - wide, cy + 6), (cx - wide * .3, cy - 9), (cx + wide * .8, cy - 2)], 8, 3))
     return solid(outline, CRAG, faces, depth=18, light=light, rim="#c8d8ff")
 
 
 def snowdrift(top, thickness, lobes):
-    hem = [(x + rng.uniform(-4, 4), y + thickness * rng.uniform(.5, 1.2)) for x, y in (along(top, 1 - step / lobes) for step in range(lobes + 1))]
+    hem = [(x + rng.uniform(-4, 4), y + thickness * rng.uniform(.5, 1.2))
+           for x, y in (along(top, 1 - step / lobes) for step in range(1, lobes))]
+    hem = [top[-1], *hem, top[0]]
     outline = curve([(x, y - 3) for x, y in top]) + "L" + scalloped(hem, .8, closed=False)[1:] + "Z"
-    return join(place(fill(outline, "#141450", .35), 1, 4), fill(outline, linear("#ffffff", SNOW, "#98a8e8"), edge="#6070c0", width=.7))
+    return join(place(fill(outline, "#141450", .35), 1, 4),
+                fill(outline, linear("#ffffff", SNOW, "#98a8e8"), edge="#6070c0", width=.7))
 
 
 def great_lantern():
     glass = "M-66 -196C-84 -140 -62 -84 -44 -48H44C62 -84 84 -140 66 -196Z"
-    bars = ("M-66 -196C-84 -140 -62 -84 -44 -48M66 -196C84 -140 62 -84 44 -48M-34 -196C-44 -140 -32 -84 -22 -48M34 -196C44 -140 32 -84 22 -48"
-            "M-34 -168Q-20 -172 0 -194Q20 -172 34 -168M-72 -164Q-56 -174 -52 -192Q-46 -174 -37 -168M72 -164Q56 -174 52 -192Q46 -174 37 -168")
+    bars = (
+        "M-66 -196C-84 -140 -62 -84 -44 -48M66 -196C84 -140 62 -84 44 -48"
+        "M-34 -196C-44 -140 -32 -84 -22 -48M34 -196C44 -140 32 -84 22 -48"
+        "M-34 -168Q-20 -172 0 -194Q20 -172 34 -168"
+        "M-72 -164Q-56 -174 -52 -192Q-46 -174 -37 -168M72 -164Q56 -174 52 -192Q46 -174 37 -168"
+    )
     roof = "M-92 -204Q-88 -192 -74 -192H74Q88 -192 92 -204C50 -208 24 -232 12 -272H-12C-24 -232 -50 -208 -92 -204Z"
     curls = "M40 -44C76 -40 92 -70 78 -80q-12 -2 -8 10M24 -30C60 -30 66 0 50 0M88 -200c18 -2 18 -24 6 -22"
-    return join(halo(0, -124, 190, alpha=.8), fill(glass, lit_glass()), flame(0, -70, 74), halo(0, -104, 56, "#ffffff", .9), scrollwork(bars, 4.4, GOLD),
-                (place(scrollwork(curls, 5, GOLD), flip=side) for side in (False, True)),
-                solid(roof, "#4058b8", stroke("M-6 -272Q-16 -224 -46 -192M6 -272Q16 -224 46 -192M0 -272V-192", GOLD, 2.4), stroke("M-92 -196H92", GOLD, 11), depth=8), (rivet(x, -196, 2.6, GOLD) for x in range(-64, 65, 16)),
-                solid("M-52 -54H52Q48 -32 14 -26Q10 -10 34 2H-34Q-10 -10 -14 -26Q-48 -32 -52 -54Z", GOLD, depth=5, paint=polished(GOLD, (1, .2))), solid(oval(0, -42, 7), "#e84878", depth=2, edge=1),
-                solid(oval(0, -274, 17, 8), GOLD, depth=3), solid(rounded([polar(0, -302, 24 if step % 2 else 11, 18 + step * 36 + 36) for step in range(10)], 2), "#ffd860", depth=4, paint=polished("#ffd860")), twinkle(-8, -308, 10))
+    return join(
+        halo(0, -124, 190, alpha=.8), fill(glass, lit_glass()), flame(0, -70, 74), halo(0, -104, 56, "#ffffff", .9),
+        scrollwork(bars, 4.4, GOLD), (place(scrollwork(curls, 5, GOLD), flip=side) for side in (False, True)),
+        solid(roof, "#4058b8", stroke("M-6 -272Q-16 -224 -46 -192M6 -272Q16 -224 46 -192M0 -272V-192", GOLD, 2.4),
+              stroke("M-92 -196H92", GOLD, 11), depth=8), (rivet(x, -196, 2.6, GOLD) for x in range(-64, 65, 16)),
+        solid("M-52 -54H52Q48 -32 14 -26Q10 -10 34 2H-34Q-10 -10 -14 -26Q-48 -32 -52 -54Z", GOLD, depth=5,
+              paint=polished(GOLD, (1, .2))), solid(oval(0, -42, 7), "#e84878", depth=2, edge=1),
+        solid(oval(0, -274, 17, 8), GOLD, depth=3),
+        solid(rounded([polar(0, -302, 24 if step % 2 else 11, 18 + step * 36 + 36) for step in range(10)], 2),
+              "#ffd860", depth=4, paint=polished("#ffd860")), twinkle(-8, -308, 10))
 
 
 def summit():
-    outline = rounded([(960, 468), (1150, 462), (1230, 520), (1230, 800), (800, 800), (826, 700), (850, 650), (912, 620), (924, 540)], 14)
-    yield (place(hazed(fir(rng, tall, snow=SNOW), AIR, .15), x, y) for x, y, tall in ((1176, 496, 170), (936, 540, 96)))
+    outline = rounded([(960, 468), (1150, 462), (1230, 520), (1230, 800), (800, 800), (826, 700), (850, 650),
+                       (912, 620), (924, 540)], 14)
+    yield (place(hazed(fir(rng, tall, snow=SNOW), AIR, .2), x, y) for x, y, tall in ((1176, 496, 170), (926, 600, 130)))
     yield crag(outline, (800, 460, 420, 300), (-.9, -.4))
     yield snowdrift([(938, 490), (970, 464), (1060, 456), (1150, 460), (1210, 500)], 26, 9)
     for half, top, tall in ((88, 440, 30), (62, 392, 48)):
-        drum = patch([(1052 - half, top), (1050 - half, top + tall)], [(1052 + half, top), (1054 + half, top + tall)], .05)
-        yield [solid(border(drum), "#9098d0", masonry(rng, drum, 6, tall // 15, "#9098d0"), depth=12), solid(oval(1052, top, half + 5, 9), "#c8c8f0", depth=3)]
+        drum = patch([(1052 - half, top), (1050 - half, top + tall)], [(1052 + half, top), (1054 + half, top + tall)],
+                     .05)
+        yield solid(border(drum), "#9098d0", masonry(rng, drum, 6, tall // 15, "#9098d0"), depth=12)
+        yield solid(oval(1052, top, half + 5, 9), "#c8c8f0", depth=3)
     yield place(great_lantern(), BEACON[0], 390, 1.08)
-    stair = [(1040, 478), (1084, 530), (1060, 590), (980, 634), (900, 664)]
-    for step in range(14, -1, -1):
-        (x, y), half = along(stair, step / 14), 30 + step * 1.2
-        yield [solid(box(x - half, y, half * 2, 22, 5), "#7078bc", depth=4), solid(box(x - half - 2, y - 3, half * 2 + 4, 9, 4.5), "#d0d8ff", depth=2, edge=.8)]
+    stair = [(1044, 488), (1084, 536), (1060, 590), (980, 634), (900, 664)]
+    for step in range(11, -1, -1):
+        (x, y), half = along(stair, step / 11), 30 + step * 1.2
+        yield glow(x, y + 28, half * 1.3, SHADOW, .7, 14)
+        yield solid(box(x - half, y, half * 2, 25, 6), mix("#8088c8", "#6068b0", rng.random()), depth=4)
+        yield snowdrift([(x - half - 2, y + 3), (x - half * .6, y - 2), (x + half * .6, y - 2), (x + half + 2, y + 3)],
+                        7, 4)
     yield snowdrift([(826, 690), (850, 668), (910, 674), (980, 690)], 18, 6)
-    yield (place(pumpkin(rng, face=face), x, y, size) for x, y, size, face in ((1136, 556, .36, 1), (1000, 590, .36, 2), (1040, 676, .46, 0)))
-    yield bunting(rng, [(1146, 176), (1170, 250), (1220, 300)], 5, 17)
+    yield (place(pumpkin(rng, face=face), x, y, size)
+           for x, y, size, face in ((1136, 556, .36, 1), (1000, 590, .36, 2), (1040, 676, .46, 0)))
+    yield bunting(rng, [(964, 438), (1000, 456), (1052, 462), (1104, 456), (1140, 438)], 9, 14)
     yield place(crystal_cluster(rng, 70, "#88c0ff", 5), 1156, 690)
 
 
 def bridge():
-    walk, rail = [(250, 664), (400, 712), (560, 726), (720, 710), (856, 668)], [(246, 596), (400, 660), (560, 678), (720, 660), (860, 600)]
+    walk, rail = [(250, 664), (400, 712), (560, 726), (720, 710), (856, 668)], [(246, 596), (400, 660), (560, 678),
+                                                                                (720, 660), (860, 600)]
     yield rope([(x + 10, y - 14) for x, y in rail], 2.4, "#8078a8")
-    for step in range(33):
-        x, y = along(walk, step / 32)
-        yield timber(rng, (x + 6, y - 12), (x - 4, y + 8 + rng.uniform(-2, 3)), 15, rng.choice(("#987088", "#886080")))
+    planks = patch([(x + 10, y - 16) for x, y in walk], [(x - 3, y + 5) for x, y in walk])
+    for step in range(30):
+        plank = rounded(
+            [planks(u + rng.uniform(-.08, .08), (step + v) / 30) for u, v in ((0, .07), (0, .93), (1, .93), (1, .07))],
+            2)
+        yield place(fill(plank, "#402850", edge="#281840", width=1), 0, 4)
+        yield solid(plank, rng.choice(("#a88098", "#987090", "#b890a0")), depth=2, edge=.8)
     yield (rope([along(rail, step / 14), along(walk, step / 14)], 1.6, "#c0a8a8") for step in range(1, 14))
-    yield [rope(walk, 3, "#c0a8a8"), rope(rail, 4, "#d8bca8")]
+    yield [rope([(x, y + 7) for x, y in walk], 2.4, "#c0a8a8"), rope(rail, 4, "#d8bca8")]
     for x, y in (rail[0], rail[-1]):
-        yield [timber(rng, (x, y + 84), (x, y - 18), 15, "#886080"), rope([(x - 8, y), (x, y + 3), (x + 8, y)], 4), place(lantern(), x, y - 62, .8)]
+        yield timber(rng, (x, y + 84), (x, y - 18), 15, "#886080")
+        yield rope([(x - 8, y), (x, y + 3), (x + 8, y)], 4)
+        yield place(lantern(), x, y - 62, .8)
+
+
+def snowman():
+    """With a pumpkin for a head, as everybody in Gourdlight builds them."""
+    arms = stroke("M-20 -62L-50 -80l-9 2m9 -2l-3 -10M20 -62L48 -88l10 -1m-10 1l1 -10", "#583048", 3.4)
+    stripes = stroke("M-14 -90v16M0 -90v18M14 -90v16M8 -64h18M10 -52h18", SNOW, 4)
+    return join(
+        glow(6, 0, 60, "#4850a8", .8, 12), arms,
+        (solid(blob(0, y, size, size * .88, rng, .04), SNOW, depth=9, edge=1, light=(.8, -.6))
+         for y, size in ((-26, 35), (-62, 25))), (fill(oval(-2, y, 2.8), "#302050") for y in (-62, -48, -28)),
+        solid("M-22 -86Q0 -78 22 -86L22 -76L27 -44L14 -42L11 -72Q-6 -68 -23 -76Z", "#e04860", stripes, depth=3, edge=1),
+        place(pumpkin(rng, face=1), 0, -81, .56, -5))
 
 
 def near_cliff():
-    outline = rounded([(LEFT - 30, 600), (20, 620), (180, 664), (284, 676), (270, 740), (300, 800), (LEFT - 30, 800)], 14)
-    yield (place(hazed(fir(rng, tall, snow=SNOW), AIR, haze), x, y) for x, y, tall, haze in ((40, 640, 230, .25), (130, 660, 150, .2)))
+    outline = rounded([(LEFT - 30, 600), (20, 620), (180, 664), (284, 676), (270, 740), (300, 800), (LEFT - 30, 800)],
+                      14)
+    yield (place(hazed(fir(rng, tall, snow=SNOW), AIR, haze), x, y)
+           for x, y, tall, haze in ((50, 636, 230, .12), (140, 660, 150, .08)))
     yield crag(outline, (LEFT, 620, 470, 140), (.9, -.4))
-    yield snowdrift([(LEFT - 30, 596), (-60, 600), (60, 626), (180, 660), (286, 672)], 44, 11)
-    yield place(fir(rng, 430, "#1c4870", SNOW), -104, 650)
-    yield [place(rock(rng, 84, 50, "#6068b0", SNOW), -6, 672), place(owl("#c8c8e8"), -8, 624, .95), place(crystal_cluster(rng, 54, "#88c0ff", 4), 70, 684)]
+    yield snowdrift([(110, 650), (190, 658), (268, 670), (290, 690)], 26, 5)
+    yield snowdrift([(LEFT - 30, 596), (-60, 600), (60, 622), (150, 650), (200, 676)], 60, 9)
+    yield [glow(-90, 636, 110, "#4850a8", .7, 16), place(fir(rng, 430, "#245880", SNOW), -116, 630)]
+    yield place(snowman(), -46, 650)
+    yield place(owl("#c8c8e8"), 246, 534, .6)
+    yield place(crystal_cluster(rng, 54, "#88c0ff", 4), 120, 664)
 
 
 def drifting_lanterns():
-    flock = ((900, 380, .8), (850, 440, .55), (790, 360, .4), (930, 130, .5), (300, 400, .6), (250, 300, .4), (360, 470, .35), (20, 290, .7), (100, 370, .45), (720, 470, .3), (1170, 70, .45))
+    flock = ((900, 380, .8), (850, 440, .55), (790, 360, .4), (930, 130, .5), (300, 400, .6), (250, 300, .4),
+             (360, 470, .35), (20, 290, .7), (100, 370, .45), (720, 470, .3), (1170, 70, .45))
     return (place(sky_lantern(), x, y, size, rng.uniform(-10, 10)) for x, y, size in flock)
 
 
-publish("moonlit_summit", sky(), cloud_sea(), (beam(BEACON, polar(*BEACON, 430, angle), 90, "#ffd888", .2) for angle in range(8, 360, 30)), drifting_lanterns(), summit(), near_cliff(), bridge(),
-        (cloud(rng, x, 800, 460, 60, "#dce4ff", "#6070c8") for x in (60, 1090, 760, 380)), fog(rng, band(730, 800), "#a8b8f8", .2),
-        lighting((1052, 380, 300, "#ffb850", .8), (860, 620, 120, "#ffc060", .7), (246, 620, 120, "#ffc060", .7)),
-        motes(rng, band(100, 740), 44, "#d8e8ff", 1.3), motes(rng, (900, 100, 290, 380), 16, "#ffd070", 1.7), vignette("#060828", .5))
+def painting():
+    yield distant(sky(), cloud_sea())
+    yield (beam(BEACON, polar(*BEACON, 430, angle), 90, "#ffd888", .2) for angle in range(8, 360, 30))
+    yield drifting_lanterns()
+    yield summit()
+    yield near_cliff()
+    yield bridge()
+    yield (cloud(rng, x, 800, 460, 60, "#dce4ff", "#6070c8") for x in (60, 1090, 760, 380))
+    yield fog(rng, band(730, 800), "#a8b8f8", .2)
+    yield lighting((1052, 380, 300, "#ffb850", .8), (860, 620, 120, "#ffc060", .7), (246, 620, 120, "#ffc060", .7))
+    yield motes(rng, band(100, 740), 44, "#d8e8ff", 1.3)
+    yield motes(rng, (900, 100, 290, 380), 16, "#ffd070", 1.7)
+    yield vignette("#060828", .5)
+
+
+publish("moonlit_summit", painting())

@@ -27,22 +27,27 @@ def sky():
     yield glow(*SUN, 420, "#ffe080", .85, 300)
     yield glow(*SUN, 130, "#fffbd8", 1)
     yield fill(oval(*SUN, 58), linear("#fffef0", "#ffeca0"))
-    for x, y, width, height, body in ((1090, 120, 440, 74, "#b85490"), (330, 200, 460, 62, "#d86484"), (700, 84, 380, 46, "#a04c98"),
-                                      (980, 290, 300, 30, "#f89068"), (560, 316, 300, 26, "#fca068"), (0, 310, 380, 44, "#ec8070")):
+    for x, y, width, height, body in ((1090, 120, 440, 74, "#b85490"), (330, 200, 460, 62, "#d86484"),
+                                      (700, 84, 380, 46, "#a04c98"), (980, 290, 300, 30, "#f89068"),
+                                      (560, 316, 300, 26, "#fca068"), (0, 310, 380, 44, "#ec8070")):
         yield cloud(rng, x, y, width, height, "#ffdc98", body, light=(.5 if x < SUN[0] else -.5, -.7))
-    yield (place(flying_bat("#7c3468"), x, y, size, turn) for x, y, size, turn in ((880, 196, .55, -12), (922, 172, .4, 14), (850, 168, .3, 4)))
+    yield (place(flying_bat("#7c3468"), x, y, size, turn)
+           for x, y, size, turn in ((790, 196, .55, -12), (832, 172, .4, 14), (760, 168, .3, 4)))
 
 
 def haystack(height):
     half = height * .52
-    sides = [[(sign * 2, -height), (sign * half * .6, -height * .74), (sign * half * .92, -height * .34), (sign * half, -4)] for sign in (-1, 1)]
-    return join(glow(-half * .4, 2, half * 1.9, SHADOW, .5, half * .3), timber(rng, (0, -height * .8), (3, -height * 1.2), height * .04),
+    sides = [[(sign * 2, -height), (sign * half * .6, -height * .74), (sign * half * .92, -height * .34),
+              (sign * half, -4)] for sign in (-1, 1)]
+    return join(glow(-half * .4, 2, half * 1.9, SHADOW, .5, half * .3),
+                timber(rng, (0, -height * .8), (3, -height * 1.2), height * .04),
                 thatch(rng, patch(*sides, .06), 14, 4, STRAW))
 
 
 def far_fields():
-    yield hill([(LEFT, 372), (60, 338), (330, 376), (560, 366), (800, 392), (1000, 362), (RIGHT, 340)], "#d87480", "#ffc080", depth=90)
-    yield skyline(rng, [(400, 390), (500, 382), (610, 394)], 9, 19, linear("#b85c7c", "#f09c78"))
+    yield hill([(LEFT, 372), (60, 338), (330, 376), (560, 366), (800, 392), (1000, 362), (RIGHT, 340)], "#d87480",
+               "#ffc080", depth=90)
+    yield skyline(rng, [(400, 390), (500, 382), (610, 394)], 17, 17, linear("#b85c7c", "#f09c78"))
     crest = [(LEFT, 400), (120, 388), (400, 394), (680, 420), (900, 412), (RIGHT, 390)]
     strips = (fill(polygon([(x, 380), (x + 70, 380), (x * 1.7 - 380, 480), (x * 1.7 - 500, 480)]), colour, .3)
               for x, colour in zip(range(-100, 1100, 130), ("#ffd070", "#a85060", "#b8a048") * 4))
@@ -55,24 +60,33 @@ def far_fields():
 
 def farm():
     crest = [(LEFT, 448), (120, 432), (380, 452), (620, 486), (900, 500), (RIGHT, 500)]
-    yield hill(crest, "#c89440", "#a86838", dabs(rng, band(440, 540), 220, ("#ffd470", "#984838")), rim="#ffe8a0", depth=110)
+    yield hill(crest, "#c89440", "#a86838", dabs(rng, band(440, 540), 220, ("#ffd470", "#984838")), rim="#ffe8a0",
+               depth=110)
+    for x, y, reach in ((-20, 436, 50), (110, 432, 40), (380, 456, 34), (650, 488, 30)):
+        yield glow(x - 10, y + 12, reach * 1.6, "#783030", .5, 9)
+        yield hazed(foliage(rng, x, y, reach, 7, AUTUMN[:4], 9), AIR, .35)
     yield place(hazed(leafy_tree(rng, 150, light=(.7, -.6)), AIR, .3), 215, 452, .8)
     yield place(hazed(house(rng, 170, 1, "#f0cc9c", "#b04838", gabled=False), AIR, .3), 290, 462, .56)
-    yield (place(hazed(haystack(80), AIR, .3), x, y, size) for x, y, size in ((450, 484, .5), (500, 496, .62), (566, 494, .4)))
+    yield (place(hazed(haystack(80), AIR, .3), x, y, size)
+           for x, y, size in ((450, 484, .5), (500, 496, .62), (566, 494, .4)))
 
 
 def sail():
     cloth = patch([(5, -176), (5, -44)], [(50, -170), (38, -46)])
-    laths = [line(cloth(0, step / 7), cloth(1.06, step / 7)) for step in range(8)] + [line(cloth(u, 0), cloth(u, 1)) for u in (.5, 1)]
-    mend = place(fill(box(-9, -11, 18, 22), rng.choice(("#e06858", "#68a098", "#f0b848")), .9), *cloth(.55, rng.uniform(.2, .7)), turn=9)
-    return join(solid(border(cloth), "#ffe0b0", mend, depth=8, edge=1), stroke("".join(laths), "#6c3428", 2), timber(rng, (0, 0), (0, -186), 8))
+    laths = [line(cloth(0, step / 7), cloth(1.06, step / 7))
+             for step in range(8)] + [line(cloth(u, 0), cloth(u, 1)) for u in (.5, 1)]
+    mend = place(fill(box(-9, -11, 18, 22), rng.choice(("#e06858", "#68a098", "#f0b848")), .9),
+                 *cloth(.55, rng.uniform(.2, .7)), turn=9)
+    return join(solid(border(cloth), "#ffe0b0", mend, depth=8, edge=1), stroke("".join(laths), "#6c3428", 2),
+                timber(rng, (0, 0), (0, -186), 8))
 
 
 def windmill():
     tower = patch([(-44, -230), (-54, -110), (-78, 0)], [(50, -230), (58, -110), (78, 0)], .06)
     plinth = patch([(-62, -72), (-80, 0)], [(65, -72), (80, 0)], .06)
     yield glow(30, 6, 150, SHADOW, .6, 24)
-    yield solid(border(tower), "#f8d0a8", masonry(rng, tower, 7, 20, "#e0a890", share=.22), glow(0, -230, 90, SHADOW, .6, 50), depth=26)
+    yield solid(border(tower), "#f8d0a8", masonry(rng, tower, 7, 20, "#e0a890", share=.22),
+                glow(0, -230, 90, SHADOW, .6, 50), depth=26)
     yield solid(border(plinth), "#b8848c", masonry(rng, plinth, 7, 5, "#b8848c"), depth=22)
     yield place(door(rng, 36, 58, stone="#d8a8a0"), -14, 8)
     yield place(window(rng, 20, 30, shutters="#3c8c80", flowers=True), 8, -122)
@@ -94,24 +108,48 @@ def mill_hill():
 
 
 def vine(x, y, reach, size):
-    return join(ivy(rng, [(x - reach, y - 2), (x - reach * .4, y + size * .2), (x + reach * .3, y - 1), (x + reach, y + size * .1)], 7, "#5c8c30", size),
-                place(stroke("M0 0C8 -4 16 -14 10 -20c-6 -4 -11 4 -5 7", "#7c9c34", 1.5), x + reach * .8, y, size / 20))
+    return join(
+        ivy(rng, [(x - reach, y - 2), (x - reach * .4, y + size * .2), (x + reach * .3, y - 1),
+                  (x + reach, y + size * .1)], 7, "#5c8c30", size),
+        place(stroke("M0 0C8 -4 16 -14 10 -20c-6 -4 -11 4 -5 7", "#7c9c34", 1.5), x + reach * .8, y, size / 20))
+
+
+def furrow(row):
+    return [(820 + row * 74, 520), (730 + row * 104, 596), (660 + row * 150, 684), (620 + row * 214, 800)]
+
+
+def ploughed_earth():
+    for row in range(-14, 8):
+        yield (fill(taper(furrow(row), 14 * share, 30 * share, 58 * share), "#380c2c", .14) for share in (1.6, 1.1, .6))
+        yield (fill(taper(furrow(row + .42), 6 * share, 13 * share, 24 * share), "#ffb058", .1) for share in (1.8, .8))
+    for _ in range(260):
+        x, y = rng.uniform(LEFT, RIGHT), rng.uniform(550, 768)
+        yield fill(blob(x, y, (y - 500) * .016, (y - 500) * .009, rng, corners=5), linear("#e09050", "#481830"), .7)
+
+
+def crop():
+    """Rows of vines and their fruit, from the farthest to the nearest, with the long shadows of the low sun."""
+    spots = [along(furrow(row + .45), (step + rng.random()) / 13) for row in range(-14, 8) for step in range(1, 11)]
+    for x, y in sorted((spot for spot in spots if LEFT - 30 < spot[0] < RIGHT + 30 and spot[1] > 548),
+                       key=lambda spot: spot[1]):
+        size, haze = (y - 490) / 380, max(0, (700 - y) / 400)
+        plant = [
+            glow(0, 4, 60, "#380c2c", .5, 16),
+            (leaf(rng.uniform(-26, 26), rng.uniform(-12, 2), rng.uniform(30, 44), rng.uniform(-200, 20),
+                  rng.choice(("#4c6c2c", "#688430", "#8c9834")), MAPLE) for _ in range(4))]
+        if rng.random() < .22 and y < 700:
+            gourd = pumpkin(rng, rng.choice(("#f8841c", "#f06c20", "#f8a030")), tall=rng.uniform(.85, 1.2))
+            plant += [
+                glow((x - SUN[0]) * .06, 30, 76, "#380c2c", .6, 28),
+                place(gourd, 0, 18, rng.uniform(.65, .95), rng.uniform(-8, 8))]
+        yield place(hazed(plant, "#a05838", round(haze + .15, 1)), x, y, size)
 
 
 def field():
     crest = [(LEFT, 520), (100, 516), (420, 536), (760, 556), (1000, 560), (RIGHT, 548)]
-    furrows = []
-    for row in range(-9, 10):
-        ridge = [(720 + row * 96, 505), (690 + row * 128, 610), (640 + row * 205, 790)]
-        furrows += [fill(taper(ridge, 26, 50, 96), "#481c34", .34), place(fill(taper(ridge, 8, 16, 34), "#f09c50", .25), 46)]
-    yield hill(crest, "#b86c38", "#4c2034", furrows, dabs(rng, band(520, 768), 420, ("#e89850", "#401830"), 10), rim="#ffd070", depth=260)
-    yield verge(rng, crest, 120, 16, "#b09838")
-    for y, size, count in ((566, .2, 13), (596, .3, 10), (640, .44, 7)):
-        for index in range(count):
-            x, ground = LEFT + WIDTH * (index + rng.uniform(.1, .9)) / count, y + rng.uniform(-8, 14)
-            gourd = pumpkin(rng, rng.choice(("#f8841c", "#f06c20", "#f8a030")), tall=rng.uniform(.85, 1.2))
-            yield hazed([vine(x, ground - 8 * size, 100 * size, 40 * size), place(gourd, x, ground, size * rng.uniform(.75, 1.2), rng.uniform(-8, 8))],
-                        "#c87040", .5 - size * .7)
+    yield hill(crest, "#c0743c", "#582438", ploughed_earth(), rim="#ffd070", depth=260)
+    yield verge(rng, crest, 200, 18, "#b09838")
+    yield crop()
 
 
 def cart():
@@ -119,49 +157,71 @@ def cart():
     load = ((-52, -84, .66, "#f8a030"), (54, -84, .62, "#e8d8a8"), (0, -116, .7, "#f06c20"), (4, -78, .6, "#f8841c"))
     return join(glow(0, 0, 150, SHADOW, .7, 20), timber(rng, (-70, -48), (-168, -6), 9),
                 (place(pumpkin(rng, colour), x, y, size, x * .2) for x, y, size, colour in load),
-                boards(rng, crosswise(side), 3, "#4c8c88"), (timber(rng, side(u, -.1), side(u, 1.05), 9, "#a0603c") for u in (.04, .5, .96)),
+                boards(rng, crosswise(side), 3,
+                       "#4c8c88"), (timber(rng, side(u, -.1), side(u, 1.05), 9, "#a0603c") for u in (.04, .5, .96)),
                 place(cartwheel(42), 22, -40))
 
 
 def sunflower(height):
     lean = rng.uniform(0, 26)
     stalk = [(0, 0), (-4, -height * .5), (lean, -height)]
-    petals = (leaf(*polar(0, 0, 11, angle + shift), 21, angle + shift, colour) for shift, colour in ((13, "#f08c18"), (0, "#ffc830")) for angle in range(0, 360, 26))
+    petals = (leaf(*polar(0, 0, 11, angle + shift), 21, angle + shift, colour)
+              for shift, colour in ((13, "#f08c18"), (0, "#ffc830"))
+              for angle in range(0, 360, 26))
     seeds = (fill(oval(*polar(0, 0, index ** .5 * 2.1, index * 137.5), .9), "#e0983c") for index in range(36))
     return join(solid(taper(stalk, 7, 4), "#688830", depth=2, edge=1),
-                (leaf(*along(stalk, step / 6), 38, -90 + (-1) ** step * rng.uniform(70, 110), "#608c34") for step in range(1, 5)),
+                (leaf(*along(stalk, step / 6), 38, -90 + (-1) ** step * rng.uniform(70, 110), "#608c34")
+                 for step in range(1, 5)),
                 place([petals, solid(oval(0, 0, 14), "#6c3020", seeds, depth=4)], lean, -height, turn=14, squash=1.06))
 
 
 def maple():
-    wood = [[(-112, 700, 150), (-100, 600, 96), (-118, 430, 82), (-92, 260, 78), (-120, 60, 60)],
-            [(-100, 300, 54), (-40, 190, 44), (70, 120, 32), (230, 70, 20), (420, 40, 4)],
-            [(-100, 610, 60), (-50, 676, 44), (30, 704, 4)], [(60, 124, 20), (110, 50, 14), (190, 0, 8)]]
-    yield limbs(rng, wood, "#68343c", "#ffb060", light=(.9, -.3))
-    yield [rope([(-22, 178), (-20, 340), (-16, 500)]), rope([(48, 134), (48, 320), (50, 496)]), timber(rng, (-30, 502), (64, 497), 11, "#b87040")]
+    wood = [[(-112, 720, 160), (-96, 610, 96), (-124, 450, 82), (-88, 280, 80), (-126, 60, 60)],
+            [(-100, 330, 56), (-52, 204, 46), (56, 132, 34), (150, 118, 26), (262, 66, 18), (400, 30, 4)],
+            [(-100, 620, 60), (-50, 690, 44), (30, 716, 4)], [(56, 132, 22), (96, 66, 16), (190, 0, 8)]]
+    yield (hazed(foliage(rng, x, y, rx, ry, AUTUMN[:3], 22), "#983868", .35)
+           for x, y, rx, ry in ((-110, 190, 90, 50), (90, 60, 170, 56)))
+    yield limbs(rng, wood, "#74383c", "#ffb060", light=(.9, -.3))
+    yield solid(blob(-106, 470, 17, 26, rng, .06), "#74383c", depth=5, rim="#ffb060")
+    yield fill(blob(-106, 472, 10, 17, rng, .06), "#300c28")
+    yield rope([(-22, 168), (-20, 340), (-16, 500)])
+    yield rope([(48, 126), (48, 320), (50, 496)])
+    yield timber(rng, (-30, 502), (64, 497), 11, "#b87040")
     yield place(pumpkin(rng, face=1), 17, 494, .5, -3)
     yield hung(lantern(), 272, 66, 36, .9)
-    for x, y, rx, ry in ((-130, 110, 90, 70), (400, 4, 110, 24), (220, 14, 120, 40), (10, 30, 150, 62)):
-        yield foliage(rng, x, y, rx, ry, AUTUMN, 25, light=(.7, .4))
+    for x, y, rx, ry in ((-130, 100, 80, 70), (390, 14, 100, 26), (220, 4, 110, 34), (0, 24, 140, 56)):
+        yield foliage(rng, x, y, rx, ry, AUTUMN, 21, light=(.7, .4))
 
 
 def foreground():
     yield rail_fence(rng, [(-60, 664, 104), (70, 650, 96), (190, 636, 86), (285, 622, 76)])
     yield place(crow(), 284, 548, .9, flip=True)
-    yield (place(sunflower(height), x, 668, flip=True) for x, height in ((1190, 190), (1150, 150), (1180, 106)))
-    yield place(cart(), 1066, 668)
-    yield place(crow(), 1076, 500, .8)
-    for x, y, size, colour, face, tall in ((1140, 752, 1.05, "#f8a030", None, 1.2), (1010, 756, 1.25, "#f8841c", 0, 1), (922, 758, .55, "#e8d8a8", None, .9),
-                                           (-90, 756, 1.2, "#f06c20", None, .9), (10, 760, .75, "#88a050", None, 1.1), (290, 742, .82, "#f8841c", 2, 1.15),
+    yield (place(sunflower(height), x, 668, flip=True) for x, height in ((1196, 200), (1162, 156)))
+    yield place(cart(), 1092, 690, .9)
+    yield place(crow(), 1114, 542, .75)
+    for x, y, size, colour, face, tall in ((1164, 770, .85, "#f8a030", None, 1), (990, 758, 1.15, "#f8841c", 0, 1),
+                                           (906, 760, .55, "#e8d8a8", None, .9), (-90, 756, 1.2, "#f06c20", None, .9),
+                                           (10, 760, .75, "#88a050", None, 1.1), (290, 742, .82, "#f8841c", 2, 1.15),
                                            (222, 750, .55, "#f8a030", None, .9), (640, 748, .6, "#e87020", None, .9)):
         yield vine(x, y - 12, 84 * size, 30)
         yield place(pumpkin(rng, colour, face, tall), x, y, size, rng.uniform(-6, 6))
         yield place(tuft(rng, 26, TURF), x - 36 * size, y + 4)
     yield place(mouse(), 362, 746, .9)
     yield verge(rng, [(LEFT, 776), (500, 784), (RIGHT, 776)], 70, 44, "#4c3034")
-    yield (leaf(rng.uniform(-150, 520), rng.uniform(110, 470), rng.uniform(11, 19), rng.uniform(0, 360), rng.choice(AUTUMN[1:4]), MAPLE) for _ in range(14))
+    yield (leaf(x, y, rng.uniform(11, 18), rng.uniform(0, 360), rng.choice(AUTUMN[1:4]), MAPLE)
+           for x, y in ((10, 230), (96, 196), (130, 270), (200, 220), (262, 290), (350, 110), (430, 90)))
 
 
-publish("pumpkin_patch", sky(), far_fields(), farm(), mill_hill(), field(), maple(), foreground(),
-        lighting((800, 440, 520, "#ffd070", .5, 260), (1010, 730, 170, "#ffc050", .6), (290, 720, 120, "#ffc050", .6)),
-        motes(rng, band(440, 740), 26, "#ffd070", 1.7), vignette("#38103c"))
+def painting():
+    yield distant(sky(), far_fields())
+    yield farm()
+    yield mill_hill()
+    yield field()
+    yield maple()
+    yield foreground()
+    yield lighting((800, 440, 520, "#ffd070", .5, 260), (1010, 730, 170, "#ffc050", .6), (290, 720, 120, "#ffc050", .6))
+    yield motes(rng, band(440, 740), 26, "#ffd070", 1.7)
+    yield vignette("#38103c")
+
+
+publish("pumpkin_patch", painting())

@@ -20,44 +20,58 @@ def arch(width, height, point=0):
 def window(rng, width=26, height=36, shape="arch", shutters=None, flowers=False, frame=BEAM, light=LAMPLIGHT):
     """`shape` is "arch", "round" or "square"; `shutters` is their colour."""
     half = width / 2
-    pane = {"arch": arch(width, height, .3), "round": oval(0, -height / 2, half), "square": box(-half, -height, width, height, 3)}[shape]
-    curtains = [fill(f"M0 {-height}Q{side * half * .3} {-height * .45} {side * half} {-height * .25}V{-height}Z",
-                     luminous(darker(light, .3)), .45) for side in (-1, 1) if shape != "round"]
+    pane = {
+        "arch": arch(width, height, .3),
+        "round": oval(0, -height / 2, half),
+        "square": box(-half, -height, width, height, 3)}[shape]
+    curtains = [
+        fill(f"M0 {-height}Q{side * half * .3} {-height * .45} {side * half} {-height * .25}V{-height}Z",
+             luminous(darker(light, .3)), .45) for side in (-1, 1) if shape != "round"]
     parts = [halo(0, -height / 2, width * 1.7, light, .5)]
     if shutters:
-        parts += [boards(rng, upright(x, -height * .92, half * .9, height * .92), 2, shutters)
-                  for x in (-half * 1.9 - 3, half + 3)]
-    parts += [stroke(pane, darker(frame, .6), 7), stroke(pane, lighter(frame, .2), 4.6), fill(pane, lit_glass(light)),
-              clipped(pane, curtains, crescent(pane, 1.5, 2.5, luminous(darker(light, .5)), .5),
-                      stroke(f"M0 0V{-height}M{-half} {-height * .5}H{half}", frame, 2.2))]
+        parts += [
+            boards(rng, upright(x, -height * .92, half * .9, height * .92), 2, shutters)
+            for x in (-half * 1.9 - 3, half + 3)]
+    parts += [
+        stroke(pane, darker(frame, .6), 7),
+        stroke(pane, lighter(frame, .2), 4.6),
+        fill(pane, lit_glass(light)),
+        clipped(pane, curtains, crescent(pane, 1.5, 2.5, luminous(darker(light, .5)), .5),
+                stroke(f"M0 0V{-height}M{-half} {-height * .5}H{half}", frame, 2.2))]
     if shape != "round":
-        parts.append(solid(box(-half - 5, 0, width + 10, 9 if flowers else 4.5, 2), lighter(frame, .2), depth=2, edge=1))
+        parts.append(solid(box(-half - 5, 0, width + 10, 9 if flowers else 4.5, 2), lighter(frame, .2), depth=2,
+                           edge=1))
     if flowers:
         for tones, size in ((("#2c6c50", "#48905c"), 4), (("#ff7c6c", "#ffc04c", "#f888c4"), 2.3)):
-            parts += [fill(blob(lerp(-half - 3, half + 3, step / 6), rng.uniform(-5, 1), size, size, rng), rng.choice(tones))
-                      for step in range(7)]
+            parts += [
+                fill(blob(lerp(-half - 3, half + 3, step / 6), rng.uniform(-5, 1), size, size, rng), rng.choice(tones))
+                for step in range(7)]
     return place(parts, 0, height / 2, turn=rng.uniform(-3, 3))
 
 
 def door(rng, width=38, height=62, colour="#a85430", stone="#a88cac"):
     leaf, half = arch(width, height), width / 2
     surround = [(side * (half + 4), -y) for side in (-1, 1) for y in range(6, int(height - half), 12)]
-    stones = [place(solid(box(-5, -5.5, 10 + rng.uniform(0, 3), 11, 3), stone, depth=2, edge=.9), x, y, flip=x < 0)
-              for x, y in surround]
-    stones += [place(solid(box(-5, -half * .26, 11, half * .52, 3), stone, depth=2, edge=.9),
-                     *polar(0, half - height, half + 4, angle), turn=angle) for angle in range(-174, 0, 24)]
+    stones = [
+        place(solid(box(-5, -5.5, 10 + rng.uniform(0, 3), 11, 3), stone, depth=2, edge=.9), x, y, flip=x < 0)
+        for x, y in surround]
+    stones += [
+        place(solid(box(-5, -half * .26, 11, half * .52, 3), stone, depth=2, edge=.9),
+              *polar(0, half - height, half + 4, angle), turn=angle) for angle in range(-174, 0, 24)]
     hinges = (stroke(line((-half, -y), (-half * .1, -y)), "#301838", 2.6) for y in (height * .2, height * .5))
-    return join(stones, fill(leaf, colour, edge=darker(colour, .8), width=1.2),
-                clipped(leaf, boards(rng, upright(-half, -height, width, height), 4, colour), hinges,
-                        crescent(leaf, 3, 4, SHADOW, .4)),
-                fill(oval(0, -height * .72, width * .15), lit_glass(), edge=darker(colour, .7), width=1.6),
-                solid(oval(half * .6, -height * .38, 2.6), "#ffd04e", depth=1, edge=.8),
-                solid(box(-half - 9, -1, width + 18, 7, 3), stone, depth=2, edge=1))
+    return join(
+        stones, fill(leaf, colour, edge=darker(colour, .8), width=1.2),
+        clipped(leaf, boards(rng, upright(-half, -height, width, height), 4, colour), hinges,
+                crescent(leaf, 3, 4, SHADOW, .4)),
+        fill(oval(0, -height * .72, width * .15), lit_glass(), edge=darker(colour, .7), width=1.6),
+        solid(oval(half * .6, -height * .38, 2.6), "#ffd04e", depth=1, edge=.8),
+        solid(box(-half - 9, -1, width + 18, 7, 3), stone, depth=2, edge=1))
 
 
 def chimney(rng, height=70, colour="#a86068"):
     lean = rng.uniform(-9, 9)
-    stack = patch([(lean - 12, -height), (-9, -height / 2), (-11, 0)], [(lean + 12, -height), (9, -height / 2), (11, 0)])
+    stack = patch([(lean - 12, -height), (-9, -height / 2), (-11, 0)], [(lean + 12, -height), (9, -height / 2),
+                                                                        (11, 0)])
     return join(solid(box(lean - 6, -height - 18, 12, 16, 2), "#d07848", depth=3, edge=1),
                 solid(border(stack), colour, masonry(rng, stack, 2, int(height / 8), colour), depth=6),
                 solid(box(lean - 15, -height - 6, 30, 8, 2), lighter(colour, .15), depth=2, edge=1.2))
@@ -65,9 +79,11 @@ def chimney(rng, height=70, colour="#a86068"):
 
 def spire(rng, half, height, colour, curl=20):
     """A witch's hat of a roof whose eaves lie on the origin."""
+
     def side(sign):
-        return [(curl + sign, -height), (curl * .25 + sign * half * .2, -height * .66), (sign * half * .52, -height * .28),
-                (sign * half, 0)]
+        return [(curl + sign, -height), (curl * .25 + sign * half * .2, -height * .66),
+                (sign * half * .52, -height * .28), (sign * half, 0)]
+
     return join(shingles(rng, patch(side(-1), side(1), .08), max(4, int(half / 7)), int(height / 12), colour),
                 stroke(line((curl, -height), (curl * 1.25, -height - 14)), darker(colour, .7), 2.4),
                 solid(oval(curl * 1.25, -height - 14, 3.4), "#ffd04e", depth=1.5, edge=.9))
@@ -75,13 +91,15 @@ def spire(rng, half, height, colour, curl=20):
 
 def turret(rng, width=70, height=200, wall="#a88cac", roof=ROOFS[2], light=LAMPLIGHT):
     half, lean = width / 2, rng.uniform(-.05, .05) * height
-    drum = patch([(lean - half, -height), (-half * .88, -height / 2), (-half, 0)],
-                 [(lean + half, -height), (half * .88, -height / 2), (half, 0)], .06)
+    drum = patch([(lean - half, -height), (-half * .88, -height / 2), (-half, 0)], [(lean + half, -height),
+                                                                                    (half * .88, -height / 2),
+                                                                                    (half, 0)], .06)
     windows = (place(window(rng, width * .26, width * .44, light=light), *drum(rng.uniform(.42, .58), y / height))
                for y in range(int(width * .7), int(height - width * .4), int(width * 1.05)))
-    return join(solid(border(drum), wall, masonry(rng, drum, 5, int(height / width * 6), wall),
-                      glow(lean, -height, width, SHADOW, .7, width * .45), depth=width * .22), windows,
-                place(spire(rng, half * 1.4, width * 1.7, roof, lean * 2), lean, -height))
+    return join(
+        solid(border(drum), wall, masonry(rng, drum, 5, int(height / width * 6), wall),
+              glow(lean, -height, width, SHADOW, .7, width * .45), depth=width * .22), windows,
+        place(spire(rng, half * 1.4, width * 1.7, roof, lean * 2), lean, -height))
 
 
 def _framing(rng, face, bays):
@@ -102,7 +120,8 @@ def _storey(rng, corners, side, wall, ground):
     eaves = fill(border(face), linear((0, SHADOW, .55), (.3, SHADOW, 0)))
     yield solid(border(flank), darker(colour, .42), masonry(rng, flank, 3, 7, darker(colour, .36), share=.4), depth=5)
     yield place(window(rng, 11, 26), *flank(.55, .5))
-    stones = masonry(rng, face, bays * 3, 7, colour) if ground else masonry(rng, face, bays * 4, 9, darker(colour, .1), share=.14)
+    stones = masonry(rng, face, bays * 3, 7, colour) if ground else masonry(rng, face, bays *
+                                                                            4, 9, darker(colour, .1), share=.14)
     yield solid(border(face), colour, stones, eaves, depth=8)
     if not ground:
         yield timber(rng, flank(0, 1), flank(1, 1), 7, darker(BEAM, .3))
@@ -123,24 +142,29 @@ def _gable(rng, left, right, side, wall, roof):
     apex = (middle[0] + rng.uniform(-.14, .14) * width, middle[1] - width * rng.uniform(.75, 1))
 
     def verge(eave, sign):
-        return [apex, (lerp(apex[0], eave[0], .3), lerp(apex[1], eave[1], .42)),
-                (lerp(apex[0], eave[0], .78), lerp(apex[1], eave[1], .85)), (eave[0] + sign * 16, eave[1] + 8)]
+        return [
+            apex, (lerp(apex[0], eave[0], .3), lerp(apex[1], eave[1], .42)),
+            (lerp(apex[0], eave[0], .78), lerp(apex[1], eave[1], .85)), (eave[0] + sign * 16, eave[1] + 8)]
+
     near, far = verge(left, -1), verge(right, 1)
     back = [(x + side + 6, y + 12 * (1 - step / 2)) for step, (x, y) in enumerate(far)]
-    face = polygon([along(near, step / 8) for step in range(8)] + [left, right] + [along(far, step / 8) for step in range(7, 0, -1)])
+    face = polygon([along(near, step / 8)
+                    for step in range(8)] + [left, right] + [along(far, step / 8) for step in range(7, 0, -1)])
     yield place(chimney(rng, width * .55), *lerp(far[2], back[2], .5))
     yield shingles(rng, patch(far, back), max(2, int(side / 11)), int(width / 11), roof)
     collar = (along(near, .42), along(far, .42))
-    trusses = [timber(rng, *ends, 4.4, BEAM) for ends in (
-        (apex, lerp(*collar, .5)), collar, (lerp(left, right, .3), lerp(*collar, .12)),
-        (lerp(left, right, .7), lerp(*collar, .88)), (lerp(left, right, .3), along(near, .66)),
-        (lerp(left, right, .7), along(far, .66)))]
+    trusses = [
+        timber(rng, *ends, 4.4, BEAM)
+        for ends in ((apex, lerp(*collar, .5)), collar, (lerp(left, right, .3), lerp(*collar, .12)),
+                     (lerp(left, right, .7), lerp(*collar, .88)), (lerp(left, right, .3), along(near, .66)),
+                     (lerp(left, right, .7), along(far, .66)))]
     yield solid(face, wall, trusses, stroke(curve(near) + curve(far), SHADOW, 30, .3))
     yield timber(rng, left, right, 7, BEAM)
     yield place(window(rng, 24, 30, rng.choice(("round", "arch"))), *lerp(middle, apex, .23))
     curl = rng.choice((-1, 1))
-    yield solid(taper([(apex[0], apex[1] + 8), (apex[0], apex[1] - 14), (apex[0] + curl * 11, apex[1] - 25),
-                       (apex[0] + curl * 17, apex[1] - 16)], 10, 5, 1), roof, depth=2, edge=1.2)
+    yield solid(
+        taper([(apex[0], apex[1] + 8), (apex[0], apex[1] - 14), (apex[0] + curl * 11, apex[1] - 25),
+               (apex[0] + curl * 17, apex[1] - 16)], 10, 5, 1), roof, depth=2, edge=1.2)
     for edge in (far, near):
         yield solid(taper(edge, 10, 13, 12, 8), lighter(roof, .12), depth=4)
 
@@ -153,6 +177,7 @@ def _mansard(rng, left, right, side, wall, roof):
     def verge(eave, sign):
         return [(eave[0] - sign * width * .24 + lean, eave[1] - height + sign * lean * .6),
                 (eave[0] - sign * width * .12, eave[1] - height * .42), (eave[0] + sign * 14, eave[1] + 3)]
+
     slope = patch(verge(left, -1), verge(right, 1), .035)
     yield place(chimney(rng, 62), *slope(rng.choice((.2, .8)), .3))
     yield shingles(rng, slope, int(width / 15), int(height / 11), roof)
@@ -186,9 +211,11 @@ def skyline(rng, points, count, size, paint):
         half, tall = rng.choice(((.5, .7), (.42, 1), (.6, .6), (.24, 1.5)))
         half, tall, lean = half * size, tall * size * rng.uniform(.8, 1.2), rng.uniform(-.15, .15) * size
         eave, peak = half + size * .12, tall + size * rng.uniform(.7, 1.1)
-        yield fill(f"M{x - half:.1f} {y + size:.1f}V{y - tall:.1f}H{x - eave:.1f}Q{x - half * .3:.1f} {y - tall * 1.25:.1f} "
-                   f"{x + lean:.1f} {y - peak:.1f}Q{x + half * .3:.1f} {y - tall * 1.25:.1f} {x + eave:.1f} {y - tall:.1f}"
-                   f"H{x + half:.1f}V{y + size:.1f}Z" + box(x + half * .4, y - tall - size * .5, size * .14, size * .5), paint)
-        lights += [place(fill(arch(size * .13, size * .24), luminous("#ffd488"), rng.uniform(.4, .9)),
-                         x + rng.uniform(-.5, .5) * half, y - tall * level) for level in (.2, .65) if rng.random() < .7]
+        yield fill(
+            f"M{x - half:.1f} {y + size:.1f}V{y - tall:.1f}H{x - eave:.1f}Q{x - half * .3:.1f} {y - tall * 1.25:.1f} "
+            f"{x + lean:.1f} {y - peak:.1f}Q{x + half * .3:.1f} {y - tall * 1.25:.1f} {x + eave:.1f} {y - tall:.1f}"
+            f"H{x + half:.1f}V{y + size:.1f}Z" + box(x + half * .4, y - tall - size * .5, size * .14, size * .5), paint)
+        lights += [
+            place(fill(arch(size * .13, size * .24), luminous("#ffd488"), rng.uniform(.4, .9)),
+                  x + rng.uniform(-.5, .5) * half, y - tall * level) for level in (.2, .65) if rng.random() < .7]
     yield lights

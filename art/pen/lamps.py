@@ -6,6 +6,7 @@ from pen import *
 
 IRON = "#3c2850"
 LAMPLIGHT = "#ffb13d"
+TONGUE = "M0 0C-.5 -.1 -.42 -.6 .06 -1.3C.1 -.8 .62 -.2 0 0Z"
 
 
 def halo(x, y, radius, colour=LAMPLIGHT, alpha=.55, ry=None):
@@ -18,17 +19,18 @@ def lit_glass(colour=LAMPLIGHT):
 
 
 def flame(x, y, size=10):
-    tongue = "M0 0C-.5 -.1 -.42 -.6 .06 -1.3C.1 -.8 .62 -.2 0 0Z"
-    return join(halo(x, y - size * .5, size * 3.6), place(fill(tongue, lit_glass()), x, y, size))
+    return join(halo(x, y - size * .5, size * 3.6), place(fill(TONGUE, lit_glass()), x, y, size))
 
 
 def candle(rng, height=30, width=10, colour="#f8e4c0"):
     """Stands on its origin."""
     half = width / 2
-    drips = [stroke(line((x, -height + 1), (x, -height * rng.uniform(.45, .85))), lighter(colour, .7), width * .26)
-             for x in (-half * .8, rng.uniform(-1, 1), half * .7)]
-    return join(solid(box(-half, -height, width, height, 2), colour, halo(0, -height, height * .6), depth=width * .3, edge=.9),
-                drips, fill(oval(0, -height, half, half * .35), luminous("#fff0b8")), flame(0, -height - 1, width * 1.15))
+    drips = [
+        stroke(line((x, -height + 1), (x, -height * rng.uniform(.45, .85))), lighter(colour, .7), width * .26)
+        for x in (-half * .8, rng.uniform(-1, 1), half * .7)]
+    return join(
+        solid(box(-half, -height, width, height, 2), colour, halo(0, -height, height * .6), depth=width * .3, edge=.9),
+        drips, fill(oval(0, -height, half, half * .35), luminous("#fff0b8")), flame(0, -height - 1, width * 1.15))
 
 
 def lantern(colour=LAMPLIGHT, metal=IRON):
@@ -77,11 +79,11 @@ def bracket(metal=IRON):
 
 def lamp_post(colour=LAMPLIGHT, metal=IRON):
     """About 250 high on its origin, with a crook to the left."""
-    return join(glow(0, 0, 40, SHADOW, .7, 9),
-                scrollwork("M0 -40Q-4 -120 3 -200C6 -258 -52 -262 -52 -222", 6, metal),
-                scrollwork("M2 -186C-22 -190 -32 -214 -20 -222q10 -3 9 8M1 -170c20 -6 24 -30 13 -30q-6 1 -3 8", 2.4, metal),
-                solid("M-16 0Q-15 -12 -9 -16L-6 -54Q-12 -58 -5 -64H4Q11 -58 5 -54L9 -16Q15 -12 16 0Q0 5 -16 0Z", metal, depth=4),
-                place(lantern(colour, metal), -52, -224, 1.1))
+    return join(
+        glow(0, 0, 40, SHADOW, .7, 9), scrollwork("M0 -40Q-4 -120 3 -200C6 -258 -52 -262 -52 -222", 6, metal),
+        scrollwork("M2 -186C-22 -190 -32 -214 -20 -222q10 -3 9 8M1 -170c20 -6 24 -30 13 -30q-6 1 -3 8", 2.4, metal),
+        solid("M-16 0Q-15 -12 -9 -16L-6 -54Q-12 -58 -5 -64H4Q11 -58 5 -54L9 -16Q15 -12 16 0Q0 5 -16 0Z", metal,
+              depth=4), place(lantern(colour, metal), -52, -224, 1.1))
 
 
 def bunting(rng, points, count, size=22, colours=("#f08c2c", "#38a89c", "#dc4870", "#f4c848", "#8c58d4")):
@@ -96,7 +98,7 @@ def bunting(rng, points, count, size=22, colours=("#f08c2c", "#38a89c", "#dc4870
                     depth=size * .15, edge=size * .04)
 
 
-def fairy_lights(points, count, colours=(LAMPLIGHT,), size=3.4):
+def fairy_lights(points, count, colours=(LAMPLIGHT, ), size=3.4):
     yield stroke(curve(points), "#301840", 1.2)
     for index in range(count):
         (x, y), colour = along(points, (index + .5) / count), colours[index % len(colours)]

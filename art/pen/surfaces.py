@@ -10,6 +10,7 @@ from pen import *
 
 def patch(left, right, sag=0):
     """The patch between two sides, each a list of points from top to bottom. With `sag` it wraps round a drum."""
+
     def on_side(side, v):
         return lerp(*side, v) if len(side) == 2 else along(side, v)
 
@@ -17,6 +18,7 @@ def patch(left, right, sag=0):
         a, b = on_side(left, v), on_side(right, v)
         x, y = lerp(a, b, lerp(u, (1 - math.cos(math.pi * u)) / 2, .7) if sag else u)
         return x, y + sag * math.dist(a, b) * math.sin(math.pi * u)
+
     return point
 
 
@@ -29,10 +31,17 @@ def receding(surface, depth=3):
     return lambda u, v: surface(u, v / (depth - (depth - 1) * v))
 
 
+def cell(surface, column, row, columns, rows):
+    """One cell of a grid over the patch, as a patch of its own."""
+    return lambda u, v: surface((column + u) / columns, (row + v) / rows)
+
+
 def border(surface):
     steps = [step / 14 for step in range(14)]
-    return polygon([surface(u, 0) for u in steps] + [surface(1, v) for v in steps] +
-                   [surface(1 - u, 1) for u in steps] + [surface(0, 1 - v) for v in steps])
+    return polygon([surface(u, 0)
+                    for u in steps] + [surface(1, v)
+                                       for v in steps] + [surface(1 - u, 1)
+                                                          for u in steps] + [surface(0, 1 - v) for v in steps])
 
 
 def varied(rng, colour, amount=.14):
@@ -57,9 +66,10 @@ def masonry(rng, surface, columns, rows, colour, roundness=.3, gap=.07, share=1,
     for left, right, top, bottom in _courses(rng, columns, rows):
         if rng.random() > share:
             continue
-        corners = [surface(u + du * gap * rng.uniform(.2, 1) / columns, v + dv * gap * rng.uniform(.4, 1.8) / rows)
-                   for u, du, v, dv in ((left, 1, top, 1), (right, -1, top, 1), (right, -1, bottom, -1),
-                                        (left, 1, bottom, -1))]
+        corners = [
+            surface(u + du * gap * rng.uniform(.2, 1) / columns, v + dv * gap * rng.uniform(.4, 1.8) / rows)
+            for u, du, v, dv in ((left, 1, top, 1), (right, -1, top, 1), (right, -1, bottom, -1), (left, 1, bottom, -1))
+        ]
         tone, height = varied(rng, colour), math.dist(corners[0], corners[3])
         face = linear((0, lighter(tone, .34)), (.14, lighter(tone, .08)), (.75, tone), (1, darker(tone, .25)))
         yield fill(rounded(corners, height * roundness * rng.uniform(.7, 1.4)), face)
@@ -74,15 +84,21 @@ def shingles(rng, surface, columns, rows, colour):
     for left, right, top, bottom in _courses(rng, columns, rows):
         drop, middle = bottom + rng.uniform(.1, .35) / rows, (left + right) / 2
         shoulder = lerp(top, drop, .72)
-        tile = [surface(left, top), surface(right, top), surface(right, shoulder), surface(middle, drop),
-                surface(left, shoulder)]
+        tile = [
+            surface(left, top),
+            surface(right, top),
+            surface(right, shoulder),
+            surface(middle, drop),
+            surface(left, shoulder)]
         tone = varied(rng, ramp((lighter(colour, .22), colour, darker(colour, .3)), round(middle * 5) / 5))
         yield fill(curve([tile[0], tile[0], tile[1], *tile[1:]], closed=True),
-                   linear((.2, darker(tone, .35)), (.6, tone), (1, lighter(tone, .25))), edge=darker(colour, .6), width=.6)
+                   linear((.2, darker(tone, .35)), (.6, tone), (1, lighter(tone, .25))), edge=darker(colour, .6),
+                   width=.6)
 
 
 def boards(rng, surface, count, colour):
     """Boards that run down the patch, with grain and a knot here and there."""
+
     def run(u, start=0, end=1):
         return [surface(u, lerp(start, end, step / 3)) for step in range(4)]
 
@@ -106,7 +122,8 @@ def crosswise(surface):
 def thatch(rng, surface, columns, rows, colour):
     yield fill(border(surface), darker(colour, .45), edge=darker(colour, .8), width=1.6)
     for row in reversed(range(rows)):
-        yield stroke(line(*(surface(step / 10, (row + .95) / rows) for step in range(1, 10))), darker(colour, .7), 7, .4)
+        yield stroke(line(*(surface(step / 10, (row + .95) / rows) for step in range(1, 10))), darker(colour, .7), 7,
+                     .4)
         for column in rng.sample(range(columns * 2), columns * 2):
             u = (column + rng.random()) / columns / 2
             top, bottom = max(0, row - .25) / rows, (row + rng.uniform(.85, 1.25)) / rows

@@ -18,9 +18,10 @@ def tuft(rng, height=26, colour="#5c9c48", blades=7):
     for index in rng.sample(range(blades), blades):
         spread, tall = index / (blades - 1) - .5 + rng.uniform(-.1, .1), height * rng.uniform(.55, 1)
         x, tip = spread * height * .45, spread * height * 1.3
-        yield fill(f"M{x - height * .06:.1f} 0Q{x:.1f} {-tall * .7:.1f} {tip:.1f} {-tall:.1f}"
-                   f"Q{x + height * .08:.1f} {-tall * .6:.1f} {x + height * .07:.1f} 0Z",
-                   linear(lighter(colour, .15 * (index % 3)), colour, darker(colour, .3)))
+        yield fill(
+            f"M{x - height * .06:.1f} 0Q{x:.1f} {-tall * .7:.1f} {tip:.1f} {-tall:.1f}"
+            f"Q{x + height * .08:.1f} {-tall * .6:.1f} {x + height * .07:.1f} 0Z",
+            linear(lighter(colour, .15 * (index % 3)), colour, darker(colour, .3)))
 
 
 def verge(rng, points, count, height, colour, scatter=6):
@@ -60,13 +61,16 @@ def reeds(rng, height=130, colour="#4c8c48", heads=3):
 
 def pumpkin(rng, colour="#f8841c", face=None, tall=1):
     """About 100 wide and 72 high. `face` picks one of the CARVINGS, lit from inside."""
+
     def lobe(offset, half):
         x, top = offset * 36 + rng.uniform(-1.5, 1.5), -70 + abs(offset) * 3 + rng.uniform(-1.5, 1.5)
         outline = curve([(x * .3, top + 5), (x * .75 + half * .5, top + 2), (x + half, -38),
                          (x * .8 + half * .55, -4 - abs(offset) * 4), (x * .5, 1 - abs(offset) * 4),
-                         (x * .8 - half * .55, -4 - abs(offset) * 4), (x - half, -38), (x * .75 - half * .5, top + 2)], True)
+                         (x * .8 - half * .55, -4 - abs(offset) * 4), (x - half, -38), (x * .75 - half * .5, top + 2)],
+                        True)
         tone = darker(colour, max(0, offset) * .14 + (0 if face is None else .16))
-        return outline, radial((0, lighter(tone, .5 if face is None else .2)), (.42, tone), (.8, darker(tone, .25)), (1, darker(tone, .42)))
+        return outline, radial((0, lighter(tone, .5 if face is None else .2)), (.42, tone), (.8, darker(tone, .25)),
+                               (1, darker(tone, .42)))
 
     lobes = [lobe(offset, half) for offset, half in ((-.95, 17), (.95, 17), (-.55, 19), (.55, 19), (0, 18))]
     body = join(fill("".join(outline for outline, _ in lobes), colour, edge=darker(colour, .75), width=2),
@@ -92,12 +96,14 @@ def toadstool(rng, colour="#e03840", shining=False, dome=1):
                   glow(lean, -60, 24, "#ffffff" if shining else darker(colour, .5), .6), depth=5, edge=1.4)
     outline = curve([(-half, 0), (-half * .72, -rise * .58), (-half * .1, -rise), (half * .62, -rise * .68), (half, 0),
                      (half * .6, -1), (0, -4), (-half * .6, -1)], closed=True)
-    spots = [fill(blob(half * x + rng.uniform(-3, 3), -rise * y, size, size * .7, rng), lighter(colour, .92), .9)
-             for x, y, size in ((-.62, .36, 6), (-.2, .72, 8), (.1, .34, 7), (.5, .62, 5), (.7, .25, 4.5), (-.3, .27, 3))]
-    gills = join(fill(oval(0, 1, half * .94, 10), lighter(colour, .75) if shining else darker(stalk_colour, .3),
-                      edge=darker(colour, .7), width=1.3),
-                 (stroke(line((0, -2), polar(0, 1, half * .9, angle, 10 / half)), darker(colour, .3), .8, .6)
-                  for angle in range(0, 181, 12)))
+    spots = [
+        fill(blob(half * x + rng.uniform(-3, 3), -rise * y, size, size * .7, rng), lighter(colour, .92), .9)
+        for x, y, size in ((-.62, .36, 6), (-.2, .72, 8), (.1, .34, 7), (.5, .62, 5), (.7, .25, 4.5), (-.3, .27, 3))]
+    gills = join(
+        fill(oval(0, 1, half * .94, 10),
+             lighter(colour, .75) if shining else darker(stalk_colour, .3), edge=darker(colour, .7), width=1.3),
+        (stroke(line((0, -2), polar(0, 1, half * .9, angle, 10 / half)), darker(colour, .3), .8, .6)
+         for angle in range(0, 181, 12)))
     whole = join(place(gills, lean, -64, turn=lean * .7), stalk,
                  place(solid(outline, colour, spots, depth=6), lean, -64, turn=lean * .7))
     if shining:
