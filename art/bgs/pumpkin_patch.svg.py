@@ -137,7 +137,7 @@ def crop():
             glow(0, 4, 60, "#380c2c", .5, 16),
             (leaf(rng.uniform(-26, 26), rng.uniform(-12, 2), rng.uniform(30, 44), rng.uniform(-200, 20),
                   rng.choice(("#4c6c2c", "#688430", "#8c9834")), MAPLE) for _ in range(4))]
-        if rng.random() < .22 and y < 700:
+        if rng.random() < .26 and y < 700 and x < 940:
             gourd = pumpkin(rng, rng.choice(("#f8841c", "#f06c20", "#f8a030")), tall=rng.uniform(.85, 1.2))
             plant += [
                 glow((x - SUN[0]) * .06, 30, 76, "#380c2c", .6, 28),
@@ -198,12 +198,13 @@ def foreground():
     yield place(crow(), 284, 548, .9, flip=True)
     yield (place(sunflower(height), x, 668, flip=True) for x, height in ((1196, 200), (1162, 156)))
     yield place(cart(), 1092, 690, .9)
-    yield place(crow(), 1114, 542, .75)
-    for x, y, size, colour, face, tall in ((1164, 770, .85, "#f8a030", None, 1), (990, 758, 1.15, "#f8841c", 0, 1),
-                                           (906, 760, .55, "#e8d8a8", None, .9), (-90, 756, 1.2, "#f06c20", None, .9),
-                                           (10, 760, .75, "#88a050", None, 1.1), (290, 742, .82, "#f8841c", 2, 1.15),
-                                           (222, 750, .55, "#f8a030", None, .9), (640, 748, .6, "#e87020", None, .9)):
-        yield vine(x, y - 12, 84 * size, 30)
+    yield place(crow(), 1108, 551, .75)
+    harvest = ((1164, 770, .85, "#f8a030", None, 1), (990, 758, 1.15, "#f8841c", 0, 1),
+               (906, 760, .55, "#e8d8a8", None, .9), (-90, 756, 1.2, "#f06c20", None, .9),
+               (10, 760, .75, "#88a050", None, 1.1), (290, 742, .82, "#f8841c", 2, 1.15),
+               (222, 750, .55, "#f8a030", None, .9), (640, 748, .6, "#e87020", None, .9))
+    yield (vine(x, y - 12, 84 * size, 30) for x, y, size, *_ in harvest)
+    for x, y, size, colour, face, tall in harvest:
         yield place(pumpkin(rng, colour, face, tall), x, y, size, rng.uniform(-6, 6))
         yield place(tuft(rng, 26, TURF), x - 36 * size, y + 4)
     yield place(mouse(), 362, 746, .9)

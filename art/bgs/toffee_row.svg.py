@@ -29,25 +29,24 @@ def sky():
         yield cloud(rng, x, y, width, height, "#fff0f4", body)
 
 
-def pudding(width, height, colour, sauce):
-    half = width / 2
-    body = curve([(-half, 20), (-half, 20), (-half * .7, -height * .55), (-half * .36, -height * .95),
-                  (half * .36, -height * .95), (half * .7, -height * .55), (half, 20), (half, 20)], True)
-    flutes = (fill(taper([(x * half * .45, -height), (x * half * .75, -height * .5), (x * half, 20)], 3, 12, 16),
-                   darker(colour, .4), .25) for x in (-.6, -.2, .2, .6))
-    return join(
-        solid(
-            body, colour, flutes,
-            icing(rng, [(-half * .8, -height), (0, -height), (half * .8, -height)], height * .3, sauce, 7,
-                  height * .24), depth=width * .08, edge=0),
-        place(cherry(width * .055) if sauce == CHOCOLATE else gumdrop(rng, width * .08, colour), 0, -height * .96))
+def cake_hill(width, height, sponge, sauce, tiers):
+    """A far hill of layer cake, with rolled wafers stuck in its top."""
+    tall, shift = height / tiers, rng.uniform(-.1, .1) * width
+    for turn in (-16, 10, 28):
+        yield place(candy_stripe([(0, 0), (0, -rng.uniform(34, 52))], 8, CHOCOLATE), shift + turn, 6 - height,
+                    turn=turn)
+    for tier in reversed(range(tiers)):
+        x, half, top = shift * tier / (tiers - 1), width / 2 * (1 - .78 * tier / tiers), -tall * (tier + 1)
+        filling = stroke(curve([(x - half, top + tall * .7), (x, top + tall * .8), (x + half, top + tall * .7)]), CREAM,
+                         6)
+        yield solid(box(x - half, top, half * 2, tall + 16, 18), sponge, filling, depth=16, edge=0)
+        yield icing(rng, [(x - half, top + 7), (x, top), (x + half, top + 7)], tall * .3, sauce, int(half / 15), 11)
 
 
-def puddings():
-    for x, width, height, colour, sauce in ((130, 320, 150, "#d878b8", CREAM), (800, 300, 140, "#b880d8", CREAM),
-                                            (400, 340, 190, "#e8a060", CHOCOLATE), (620, 240, 110, "#e870a0", CREAM),
-                                            (1060, 300, 170, "#e8a060", CREAM)):
-        yield place(hazed(pudding(width, height, colour, sauce), AIR, .6), x, 440)
+def far_hills():
+    hills = ((150, 300, 150, "#d878b8", CREAM, 2), (800, 280, 160, "#b880d8", CREAM, 3),
+             (420, 330, 210, "#e8a060", CHOCOLATE, 3), (620, 200, 90, "#e870a0", CREAM, 2))
+    yield (place(hazed(cake_hill(*design), AIR, .68), x, 440) for x, *design in hills)
     yield fog(rng, band(380, 470), "#ffd8c8", .55)
 
 
@@ -276,7 +275,7 @@ def sugared_ground():
 
 
 def painting():
-    yield distant(sky(), puddings())
+    yield distant(sky(), far_hills())
     yield meadow()
     yield hazed(sugared_ground(), "#d070a0", .35)
     yield river()
