@@ -1,0 +1,64 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+
+#include "engine/store.h"
+
+namespace pendrake {
+
+/// The store cannot be used. The message is one line for the player.
+struct StoreError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// An open file, closed with the object.
+class Descriptor {
+public:
+    explicit Descriptor(int number) : number_(number) {}
+    Descriptor(const Descriptor&) = delete;
+    ~Descriptor();
+
+    int get() const { return number_; }
+    explicit operator bool() const { return number_ >= 0; }
+
+private:
+    int number_;
+};
+
+/// The local store as a file, which at every moment is wholly the old document or wholly the new.
+class FileStore : public Store {
+public:
+    /// The system calls by which a document is replaced, for a test to make them fail.
+    struct Calls {
+        Calls();
+
+        std::function<int(const char* path, int flags)> open;
+        std::function<ssize_t(int file, const void* bytes, std::size_t count)> write;
+        std::function<int(int file)> fsync;
+        std::function<int(const char* from, const char* to)> rename;
+    };
+
+    /// Creates the folder, and holds a lock for as long as it lives. Throws a StoreError when another copy of the game
+    /// has the lock, or the folder cannot be written.
+    explicit FileStore(std::filesystem::path path, Calls calls = {});
+
+    std::optional<std::string> read() override;
+    bool write(std::string_view document) override;
+    void set_aside() override;
+
+private:
+    bool write_draft(const std::filesystem::path& draft, std::string_view document) const;
+    bool sync_folder() const;
+
+    std::filesystem::path path_;
+    Calls calls_;
+    Descriptor lock_;
+    /// An unreadable document could not be moved away, so writing would destroy it.
+    bool blocked_ = false;
+};
+
+}  // namespace pendrake

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+
+#include "shell/services/tables.h"
+
+namespace pendrake {
+
+class Bundle;
+class Config;
+
+/// The three data files, parsed. They become tables only after login, when the languages are settled.
+class DataFiles {
+public:
+    /// The bundle's own, or with another levels file. Throws a DataError that names the file, and the line, when one
+    /// cannot be read or is not well-formed.
+    explicit DataFiles(const Bundle& bundle, const std::filesystem::path& levels_file = {});
+
+    Tables read(const Config& config) const;
+
+private:
+    using Document = std::shared_ptr<const pugi::xml_document>;
+
+    Document levels_;
+    Document language_;
+    Document tutorial_;
+};
+
+}  // namespace pendrake

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <deque>
+#include <initializer_list>
+
+#include "engine/scope.h"
+#include "shell/services/user_data.h"
+#include "utils/utils.h"
+
+namespace pendrake {
+
+struct GameData;
+
+/// Coins spent on a booster, or on extra moves or time.
+struct BonusStat {
+    BonusId bonus_id = BonusId::hammer;
+    int level_id = 0;
+    int money = 0;
+    int amount = 1;
+};
+
+/// Keeps the player's record: a guest's in the local store, a logged-in player's on the game server.
+class DataManager {
+public:
+    using ReplyCallback = std::function<void(JsonView reply)>;
+
+    explicit DataManager(GameData& game_data);
+    /// The program ends, so the store is flushed. That happens as well whenever the program leaves the front.
+    ~DataManager();
+
+    /// Calls back at once for a guest. Gives nothing when the game server cannot be reached or sends no record.
+    void load_user_data(std::function<void(std::optional<UserData>)> callback);
+    /// Posts those keys for a logged-in player. The local store takes the whole record, but is written at once only
+    /// when forced.
+    void save_user_data(std::initializer_list<UserKey> keys, bool force = false);
+    /// A save that only tells the game server that something happened: "preroll_ads" or "reward_ads".
+    void save_notice(std::string_view notice);
+    void local_save(bool force = true);
+    /// Writes the local store, if it holds the record and that has changed.
+    void flush();
+
+    /// Fills `users_info` and the lists of friends. Calls back at once for a guest.
+    void load_users_info(std::function<void()> callback);
+    /// A guest sends nothing.
+    void update_stat(const BonusStat& stat);
+
+    /// Posts an action such as `{{"received_money", true}, {"user_id", id}}`. A request that fails never calls back.
+    /// The callback may outlive its caller, so pass it through `Scope::guard`.
+    void server_request(const Json& action, ReplyCallback callback = {});
+    /// Posts the session's identity and these fields to another of the game server's scripts.
+    void post(std::string_view script, const FormFields& fields, ReplyCallback callback,
+              std::function<void()> on_failure = {});
+
+    UnixTime convert_server_to_local_time(UnixTime time) const;
+    static Json cloneObject(const Json& value);
+
+private:
+    void open_store();
+    UserData new_user_data() const;
+    std::optional<UserData> take_init_reply(JsonView reply);
+    void save(Json subset, bool force);
+    void send_next_save();
+    void send_action(const std::string& data, ReplyCallback callback, std::function<void()> on_failure);
+    /// How far the server's clock is ahead of the device's.
+    std::chrono::seconds time_delta() const;
+    void take_friends(const std::vector<UserInfo>& friends, std::function<void()> callback);
+
+    GameData& game_data_;
+    UnixTime program_start_;
+    std::optional<UnixTime> local_init_timestamp_;
+
+    /// What the store held at start, until it is handed out.
+    UserData stored_;
+    /// The live record is the store's entry.
+    bool record_in_store_ = false;
+    std::string written_;
+    /// The first is on its way. They leave one by one, so that an older save cannot overtake a newer.
+    std::deque<std::string> saves_;
+
+    Utils http_;
+    Scope scope_;
+};
+
+}  // namespace pendrake
