@@ -1,0 +1,23 @@
+"""MapManager: the painting, the 250 markers and the layers of the avatar and the arrow."""
+
+from pen import tag
+from route import BOSSES, DISTRICTS, ROOMS
+
+# A marker's origin is on its lantern's cap, for the guide arrow to point at; this is how far above the road that is.
+RISE = 36
+
+
+def look_of(level, district):
+    if level in BOSSES:
+        return dict(clip=f"level_item_bonus{BOSSES[level]}")
+    if level in ROOMS:
+        return dict(clip=f"level_item_hidden{ROOMS[level][0]}", room=ROOMS[level][1])
+    return dict(clip="LevelItem", critter=district.index + 1)
+
+
+painting = (tag("picture", src=f"map/{district.name}", y=district.top) for district in DISTRICTS)
+markers = [tag("use", name=f"level_item_{level}", x=round(x), y=round(district.top + y - RISE), **look_of(level, district))
+           for district in DISTRICTS for level, (x, y) in district.markers.items()]
+# The lower of two markers is the nearer, so it is laid on later.
+print(tag("clips", tag("clip", painting, reversed(markers), tag("group", name="avatars_holder"),
+                       tag("group", name="arrow_holder", mouse="false"), name="MapManager")))
