@@ -4,7 +4,7 @@ from random import Random
 
 from backdrop import *
 from carpentry import barrel, crate, nail, rope
-from clockwork import BRASS, COPPER, STEEL, bell, cog, cog_outline, polished, rivet
+from clockwork import BRASS, COPPER, STEEL, bell, cog, cog_outline, gauge, oil_can, polished, rivet
 from critters import cobweb, flying_bat, mouse, owl, roosting_bat
 from heavens import beam, cloud, fog, motes, smoke, stars
 from houses import arch, skyline
@@ -127,14 +127,6 @@ def belfry():
     yield place(owl(), 108, 268, .95)
 
 
-def gauge(x, y, radius):
-    ticks = "".join(
-        line(polar(x, y, radius * .55, angle), polar(x, y, radius * .7, angle)) for angle in range(150, 391, 30))
-    return join(solid(oval(x, y, radius), BRASS, depth=3, paint=polished(BRASS)),
-                solid(oval(x, y, radius * .78), "#fff0d0", depth=-3, edge=1), stroke(ticks, "#6a3018", 1.2),
-                fill(taper([(x, y), polar(x, y, radius * .66, -48)], 4, 0), "#d02840"), rivet(x, y, 2.4))
-
-
 def works():
     train = ((1150, 150, 104, COPPER, 5, 4), (1064, 372, 148, BRASS, 6, 0), (996, 196, 58, STEEL, 4, 12),
              (1180, 520, 56, STEEL, 4, 8), (926, 470, 36, COPPER, 0, 0), (946, 130, 34, BRASS, 0, 6))
@@ -177,13 +169,6 @@ def spare_parts():
     """Dark shapes in the nearest corners, for the eye to look past."""
     for x, y, radius in ((-150, 790, 120), (-10, 812, 76), (1206, 800, 96)):
         yield place(hazed(cog(radius, COPPER, 6, 20, x), "#241458", .72), x, y)
-
-
-def oil_can():
-    return join(glow(0, 0, 44, SHADOW, .7, 8), scrollwork("M18 -30C44 -34 40 -6 22 -8", 3, COPPER),
-                solid(taper([(-16, -14), (-40, -36), (-62, -62)], 11, 5, 3), BRASS, depth=2),
-                solid("M-24 0L-18 -34Q0 -50 18 -34L24 0Q0 6 -24 0Z", COPPER, depth=5, paint=polished(COPPER, (1, .1))),
-                rivet(0, -45, 5))
 
 
 def clutter():

@@ -3,8 +3,8 @@
 from random import Random
 
 from backdrop import *
-from carpentry import barrel, cartwheel, crate, nail
-from clockwork import rivet
+from carpentry import barrel, crate, nail
+from cavern import CYAN, MAGENTA, VIOLET, dripstone, mine_cart
 from critters import roosting_bat
 from heavens import beam, fog, motes, streaks, twinkle
 from lamps import fairy_lights, halo, hung, lantern
@@ -14,21 +14,8 @@ from undergrowth import toadstool
 
 rng = Random(33)
 AIR = "#3c8cd0"
-CYAN = "#38c8f0"
-MAGENTA = "#e848c8"
-VIOLET = "#9868f0"
 STONE = "#483888"
 WATERLINE = 540
-
-
-def dripstone(x, y, length, width, colour, rim):
-    """Hangs from (x, y), or rises from it when `length` is negative."""
-    spine = [(x + rng.uniform(-.06, .06) * width, y + length * step / 5, width * share * rng.uniform(.9, 1.1))
-             for step, share in enumerate((1.2, .8, .62, .4, .26, .04))]
-    rings = (stroke(f"M{x - width:.0f} {y + length * level:.0f}q{width:.0f} {width * .3:.0f} {width * 2:.0f} 0",
-                    darker(colour, .5), 1.6, .35) for level in (.25, .42, .6))
-    return solid(ribbon(spine), colour, rings, depth=width * .16, edge=0, rim=rim, light=(1 if x < 620 else -1, 0),
-                 paint=linear(colour, lighter(colour, .12)))
 
 
 def vault(opening, colour, rim, drop):
@@ -49,7 +36,7 @@ def vault(opening, colour, rim, drop):
     for x, y in lip[9:36]:
         if rng.random() < .7:
             length = drop * rng.uniform(.3, 1.1)
-            yield dripstone(x, y - 22, length + 22, length * .3 + 12, colour, rim)
+            yield dripstone(rng, x, y - 22, length + 22, length * .3 + 12, colour, rim)
     yield fill(outline, colour)
     yield clipped(outline, slabs, (stroke(rounded(lip + [(620, 2000)], 9), rim, width, alpha)
                                    for width, alpha in ((4, .5), (14, .14), (40, .1))))
@@ -60,23 +47,8 @@ def trestle():
         yield stroke(f"M{x} 404L{x - 6} {WATERLINE}M{x} 410L{x + 66} 474M{x + 70} 410L{x - 3} 474M{x - 3} 474h70",
                      "#2c54a4", 4)
     yield stroke("M200 404H980", "#2c54a4", 8)
-    yield (place(hazed(mine_cart(), "#3470bc", .72), x, 400, .34) for x in (700, 756))
+    yield (place(hazed(mine_cart(rng), "#3470bc", .72), x, 400, .34) for x in (700, 756))
     yield fairy_lights([(330, 410), (470, 424), (610, 410), (750, 424), (900, 410)], 16, size=1.8)
-
-
-def mine_cart():
-    tub = "M-66 -84H66L54 -18H-54Z"
-    load = (place(crystal(rng, tall, 22, colour), x, -70, turn=x * .7)
-            for x, tall, colour in ((-40, 46, CYAN), (42, 48, VIOLET), (-16, 66, MAGENTA), (16, 58, CYAN), (0, 36,
-                                                                                                            VIOLET)))
-    straps = (fill(polygon([(x - 5, -84), (x + 5, -84), (x * .84 + 5, -18), (x * .84 - 5, -18)]), "#584878",
-                   edge="#281840", width=1) for x in (-42, 42))
-    return join(halo(0, -100, 90, MAGENTA, .4), load,
-                solid(tub, "#b06048", stroke("M-66 -60H66M-66 -39H66", "#582030", 1.4, .7), straps, depth=9),
-                solid(box(-72, -90, 144, 12, 4), "#786c9c",
-                      depth=3), (rivet(x, y, 2, "#a8a0c8")
-                                 for x, y in ((-42, -84), (42, -84), (-40, -60), (40, -60), (-37, -34), (37, -34))),
-                (place(cartwheel(18, "#786c9c", 6), x, -17) for x in (-32, 32)))
 
 
 def far_cavern():
@@ -86,7 +58,7 @@ def far_cavern():
     yield (stroke(line((x, rng.uniform(220, 380)), (x - 3, rng.uniform(440, 540))), "#ffffff", 1.6, .5)
            for x in range(542, 574, 5))
     yield fog(rng, (500, 510, 110, 40), "#ffffff", .9, 4)
-    yield (dripstone(x, WATERLINE, -tall, tall * .3, "#60b4e4", "#d0ffff")
+    yield (dripstone(rng, x, WATERLINE, -tall, tall * .3, "#60b4e4", "#d0ffff")
            for x, tall in ((450, 150), (490, 80), (690, 110), (750, 190), (640, 50)))
     yield vault([(400, 560), (410, 380), (490, 260), (630, 226), (770, 280), (830, 400), (840, 560)], "#4488d0",
                 "#a0f0ff", 70)
@@ -96,7 +68,7 @@ def far_cavern():
     yield fog(rng, band(480, 560), "#c0f8ff", .35)
     yield vault([(250, 560), (240, 340), (360, 170), (600, 116), (840, 170), (950, 340), (950, 560)], "#3850a8",
                 "#60d0f8", 96)
-    yield (dripstone(x, WATERLINE + 6, -tall, tall * .34, "#3c58b0", "#80e0ff")
+    yield (dripstone(rng, x, WATERLINE + 6, -tall, tall * .34, "#3c58b0", "#80e0ff")
            for x, tall in ((290, 170), (336, 90), (900, 130)))
     yield (place(hazed(outcrop(0, 0, size, colour), "#3c58b0", .4), x, y)
            for x, y, size, colour in ((190, 530, 120, MAGENTA), (128, 540, 64, CYAN), (950, 536, 70, CYAN)))
@@ -154,7 +126,7 @@ def railway():
         place(stroke(curve(rail), "#e0e8ff", 1.2, .8), 0, -1.2)] for rail in (right, left))
     yield (place(rock(rng, width, width * .55, STONE, rim=CYAN), x, y)
            for x, y, width in ((356, 728, 60), (384, 748, 36), (150, 664, 34), (120, 764, 50)))
-    yield [glow(250, 720, 110, SHADOW, .7, 18), place(mine_cart(), 250, 722, 1.05, 2)]
+    yield [glow(250, 720, 110, SHADOW, .7, 18), place(mine_cart(rng), 250, 722, 1.05, 2)]
     pick = [
         timber(rng, (0, 0), (0, -96), 7, "#c88850"),
         solid("M-42 -78Q0 -112 42 -78Q0 -94 -42 -78Z", "#a8b0d8", depth=3)]

@@ -2,12 +2,12 @@
 
 from random import Random
 
+from alpine import SNOW, aurora, constellation, great_lantern, sky_lantern, snowdrift
 from backdrop import *
 from carpentry import rope
-from clockwork import polished, rivet
 from critters import owl
 from heavens import beam, cloud, fog, full_moon, motes, stars, streaks, twinkle
-from lamps import bunting, flame, halo, lantern, lit_glass, scrollwork
+from lamps import bunting, lantern
 from surfaces import border, masonry, patch, timber
 from terrain import crystal_cluster, peak
 from undergrowth import pumpkin
@@ -15,31 +15,16 @@ from woodland import fir
 
 rng = Random(40)
 AIR = "#8094dc"
-SNOW = "#e4ecff"
 CRAG = "#48509c"
-GOLD = "#e8b048"
 BEACON = (1052, 250)
-
-
-def aurora(hem, colour):
-    for step in range(150):
-        amount = step / 150
-        (x, y), tall = along(hem, amount), rng.uniform(70, 150)
-        yield fill(polygon([(x - 11, y), (x + 11, y + rng.uniform(-4, 4)), (x + 26, y - tall), (x + 4, y - tall)]),
-                   linear((0, "#a070f0", 0), (.55, colour, .5), (.88, colour), (1, colour, 0)),
-                   .22 * min(1, amount * 6, (1 - amount) * 6))
-
-
-def constellation(points):
-    return join(stroke(line(*points), "#c8d8ff", .8, .35), (twinkle(x, y, 4) for x, y in points[1:]))
 
 
 def sky():
     yield wash((0, "#080c40"), (.4, "#182878"), (.75, "#4058b8"), (1, "#a8b0f0"), bottom=500)
     yield streaks(rng, band(40, 440), 40, ("#90a8f8", "#181c70"), .08)
     yield stars(rng, band(0, 460), 460, "#e8f0ff")
-    yield aurora([(LEFT, 200), (-20, 150), (140, 190), (330, 110), (520, 70)], "#60f0d0")
-    yield aurora([(640, 60), (800, 120), (960, 80), (RIGHT, 130)], "#70d0f8")
+    yield aurora(rng, [(LEFT, 200), (-20, 150), (140, 190), (330, 110), (520, 70)], "#60f0d0")
+    yield aurora(rng, [(640, 60), (800, 120), (960, 80), (RIGHT, 130)], "#70d0f8")
     yield constellation([(770, 250), (806, 236), (824, 180), (852, 168), (842, 196), (854, 236), (888, 244), (830, 258),
                          (770, 250)])
     yield full_moon(rng, 560, 310, 164, "#e4ecff", "#849cf4")
@@ -60,13 +45,6 @@ def cloud_sea():
         yield glow(560, y, 300, "#f0f4ff", .4 - depth * .07, 60)
 
 
-def sky_lantern():
-    paper = "M-9 14C-20 -6 -16 -20 0 -20S20 -6 9 14Q0 18 -9 14Z"
-    return join(halo(0, 0, 54), fill(paper, linear(*map(luminous, ("#f07838", "#ffb848", "#fff4b8")))),
-                stroke("M-4 15Q-9 -6 0 -20Q9 -6 4 15", luminous("#d86828"), .8, .5),
-                fill(oval(0, 14, 8, 2.4), luminous("#fffce0")))
-
-
 def crag(outline, area, light):
     """A cliff built of boulders, from the top down, inside its outline."""
     x, y, width, height = area
@@ -83,39 +61,8 @@ def crag(outline, area, light):
                     fill(polygon([(cx, cy - 10), (cx + wide, cy - 10), (cx + wide, cy + 99), (cx - 8, cy + 99)]),
                          SHADOW, .18), depth=5, edge=1, light=light, rim="#a8c0ff"))
             if rng.random() < .3:
-                faces.append(snowdrift([(cx - wide, cy + 6), (cx - wide * .3, cy - 9), (cx + wide * .8, cy - 2)], 8, 3))
+                faces.append(snowdrift(rng, [(cx - wide, cy + 6), (cx - wide * .3, cy - 9), (cx + wide * .8, cy - 2)], 8, 3))
     return solid(outline, CRAG, faces, depth=18, light=light, rim="#c8d8ff")
-
-
-def snowdrift(top, thickness, lobes):
-    hem = [(x + rng.uniform(-4, 4), y + thickness * rng.uniform(.5, 1.2))
-           for x, y in (along(top, 1 - step / lobes) for step in range(1, lobes))]
-    hem = [top[-1], *hem, top[0]]
-    outline = curve([(x, y - 3) for x, y in top]) + "L" + scalloped(hem, .8, closed=False)[1:] + "Z"
-    return join(place(fill(outline, "#141450", .35), 1, 4),
-                fill(outline, linear("#ffffff", SNOW, "#98a8e8"), edge="#6070c0", width=.7))
-
-
-def great_lantern():
-    glass = "M-66 -196C-84 -140 -62 -84 -44 -48H44C62 -84 84 -140 66 -196Z"
-    bars = (
-        "M-66 -196C-84 -140 -62 -84 -44 -48M66 -196C84 -140 62 -84 44 -48"
-        "M-34 -196C-44 -140 -32 -84 -22 -48M34 -196C44 -140 32 -84 22 -48"
-        "M-34 -168Q-20 -172 0 -194Q20 -172 34 -168"
-        "M-72 -164Q-56 -174 -52 -192Q-46 -174 -37 -168M72 -164Q56 -174 52 -192Q46 -174 37 -168"
-    )
-    roof = "M-92 -204Q-88 -192 -74 -192H74Q88 -192 92 -204C50 -208 24 -232 12 -272H-12C-24 -232 -50 -208 -92 -204Z"
-    curls = "M40 -44C76 -40 92 -70 78 -80q-12 -2 -8 10M24 -30C60 -30 66 0 50 0M88 -200c18 -2 18 -24 6 -22"
-    return join(
-        halo(0, -124, 190, alpha=.8), fill(glass, lit_glass()), flame(0, -70, 74), halo(0, -104, 56, "#ffffff", .9),
-        scrollwork(bars, 4.4, GOLD), (place(scrollwork(curls, 5, GOLD), flip=side) for side in (False, True)),
-        solid(roof, "#4058b8", stroke("M-6 -272Q-16 -224 -46 -192M6 -272Q16 -224 46 -192M0 -272V-192", GOLD, 2.4),
-              stroke("M-92 -196H92", GOLD, 11), depth=8), (rivet(x, -196, 2.6, GOLD) for x in range(-64, 65, 16)),
-        solid("M-52 -54H52Q48 -32 14 -26Q10 -10 34 2H-34Q-10 -10 -14 -26Q-48 -32 -52 -54Z", GOLD, depth=5,
-              paint=polished(GOLD, (1, .2))), solid(oval(0, -42, 7), "#e84878", depth=2, edge=1),
-        solid(oval(0, -274, 17, 8), GOLD, depth=3),
-        solid(rounded([polar(0, -302, 24 if step % 2 else 11, 18 + step * 36 + 36) for step in range(10)], 2),
-              "#ffd860", depth=4, paint=polished("#ffd860")), twinkle(-8, -308, 10))
 
 
 def summit():
@@ -123,7 +70,7 @@ def summit():
                        (912, 620), (924, 540)], 14)
     yield (place(hazed(fir(rng, tall, snow=SNOW), AIR, .2), x, y) for x, y, tall in ((1176, 496, 170), (926, 600, 130)))
     yield crag(outline, (800, 460, 420, 300), (-.9, -.4))
-    yield snowdrift([(938, 490), (970, 464), (1060, 456), (1150, 460), (1210, 500)], 26, 9)
+    yield snowdrift(rng, [(938, 490), (970, 464), (1060, 456), (1150, 460), (1210, 500)], 26, 9)
     for half, top, tall in ((88, 440, 30), (62, 392, 48)):
         drum = patch([(1052 - half, top), (1050 - half, top + tall)], [(1052 + half, top), (1054 + half, top + tall)],
                      .05)
@@ -135,9 +82,9 @@ def summit():
         (x, y), half = along(stair, step / 11), 30 + step * 1.2
         yield glow(x, y + 28, half * 1.3, SHADOW, .7, 14)
         yield solid(box(x - half, y, half * 2, 25, 6), mix("#8088c8", "#6068b0", rng.random()), depth=4)
-        yield snowdrift([(x - half - 2, y + 3), (x - half * .6, y - 2), (x + half * .6, y - 2), (x + half + 2, y + 3)],
+        yield snowdrift(rng, [(x - half - 2, y + 3), (x - half * .6, y - 2), (x + half * .6, y - 2), (x + half + 2, y + 3)],
                         7, 4)
-    yield snowdrift([(826, 690), (850, 668), (910, 674), (980, 690)], 18, 6)
+    yield snowdrift(rng, [(826, 690), (850, 668), (910, 674), (980, 690)], 18, 6)
     yield (place(pumpkin(rng, face=face), x, y, size)
            for x, y, size, face in ((1136, 556, .36, 1), (1000, 590, .36, 2), (1040, 676, .46, 0)))
     yield bunting(rng, [(964, 438), (1000, 456), (1052, 462), (1104, 456), (1140, 438)], 9, 14)
@@ -181,8 +128,8 @@ def near_cliff():
     yield (place(hazed(fir(rng, tall, snow=SNOW), AIR, haze), x, y)
            for x, y, tall, haze in ((50, 636, 230, .12), (140, 660, 150, .08)))
     yield crag(outline, (LEFT, 620, 470, 140), (.9, -.4))
-    yield snowdrift([(110, 650), (190, 658), (268, 670), (290, 690)], 26, 5)
-    yield snowdrift([(LEFT - 30, 596), (-60, 600), (60, 622), (150, 650), (200, 676)], 60, 9)
+    yield snowdrift(rng, [(110, 650), (190, 658), (268, 670), (290, 690)], 26, 5)
+    yield snowdrift(rng, [(LEFT - 30, 596), (-60, 600), (60, 622), (150, 650), (200, 676)], 60, 9)
     yield [glow(-90, 636, 110, "#4850a8", .7, 16), place(fir(rng, 430, "#245880", SNOW), -116, 630)]
     yield place(snowman(), -46, 650)
     yield place(owl("#c8c8e8"), 246, 534, .6)

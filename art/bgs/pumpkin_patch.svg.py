@@ -3,20 +3,20 @@
 from random import Random
 
 from backdrop import *
-from carpentry import cartwheel, rail_fence, rope
+from carpentry import rail_fence, rope
 from critters import crow, flying_bat, mouse
+from farmstead import cart, haystack, sunflower, vine, windmill
 from heavens import beam, cloud, fog, motes, streaks
-from houses import door, house, skyline, spire, window
+from houses import house, skyline
 from lamps import hung, lantern
-from surfaces import boards, border, crosswise, masonry, patch, thatch, timber
+from surfaces import timber
 from terrain import dabs, hill
 from undergrowth import pumpkin, tuft, verge
-from woodland import AUTUMN, MAPLE, foliage, ivy, leaf, leafy_tree, limbs
+from woodland import AUTUMN, MAPLE, foliage, leaf, leafy_tree, limbs
 
 rng = Random(11)
 SUN = (800, 352)
 AIR = "#f8a070"
-STRAW = "#e8a840"
 TURF = "#8c8430"
 
 
@@ -33,15 +33,6 @@ def sky():
         yield cloud(rng, x, y, width, height, "#ffdc98", body, light=(.5 if x < SUN[0] else -.5, -.7))
     yield (place(flying_bat("#7c3468"), x, y, size, turn)
            for x, y, size, turn in ((790, 196, .55, -12), (832, 172, .4, 14), (760, 168, .3, 4)))
-
-
-def haystack(height):
-    half = height * .52
-    sides = [[(sign * 2, -height), (sign * half * .6, -height * .74), (sign * half * .92, -height * .34),
-              (sign * half, -4)] for sign in (-1, 1)]
-    return join(glow(-half * .4, 2, half * 1.9, SHADOW, .5, half * .3),
-                timber(rng, (0, -height * .8), (3, -height * 1.2), height * .04),
-                thatch(rng, patch(*sides, .06), 14, 4, STRAW))
 
 
 def far_fields():
@@ -67,32 +58,8 @@ def farm():
         yield hazed(foliage(rng, x, y, reach, 7, AUTUMN[:4], 9), AIR, .35)
     yield place(hazed(leafy_tree(rng, 150, light=(.7, -.6)), AIR, .3), 215, 452, .8)
     yield place(hazed(house(rng, 170, 1, "#f0cc9c", "#b04838", gabled=False), AIR, .3), 290, 462, .56)
-    yield (place(hazed(haystack(80), AIR, .3), x, y, size)
+    yield (place(hazed(haystack(rng, 80), AIR, .3), x, y, size)
            for x, y, size in ((450, 484, .5), (500, 496, .62), (566, 494, .4)))
-
-
-def sail():
-    cloth = patch([(5, -176), (5, -44)], [(50, -170), (38, -46)])
-    laths = [line(cloth(0, step / 7), cloth(1.06, step / 7))
-             for step in range(8)] + [line(cloth(u, 0), cloth(u, 1)) for u in (.5, 1)]
-    mend = place(fill(box(-9, -11, 18, 22), rng.choice(("#e06858", "#68a098", "#f0b848")), .9),
-                 *cloth(.55, rng.uniform(.2, .7)), turn=9)
-    return join(solid(border(cloth), "#ffe0b0", mend, depth=8, edge=1), stroke("".join(laths), "#6c3428", 2),
-                timber(rng, (0, 0), (0, -186), 8))
-
-
-def windmill():
-    tower = patch([(-44, -230), (-54, -110), (-78, 0)], [(50, -230), (58, -110), (78, 0)], .06)
-    plinth = patch([(-62, -72), (-80, 0)], [(65, -72), (80, 0)], .06)
-    yield glow(30, 6, 150, SHADOW, .6, 24)
-    yield solid(border(tower), "#f8d0a8", masonry(rng, tower, 7, 20, "#e0a890", share=.22),
-                glow(0, -230, 90, SHADOW, .6, 50), depth=26)
-    yield solid(border(plinth), "#b8848c", masonry(rng, plinth, 7, 5, "#b8848c"), depth=22)
-    yield place(door(rng, 36, 58, stone="#d8a8a0"), -14, 8)
-    yield place(window(rng, 20, 30, shutters="#3c8c80", flowers=True), 8, -122)
-    yield place(spire(rng, 68, 104, "#b84040", 14), 3, -226)
-    yield (place(sail(), -8, -232, turn=angle) for angle in (28, 118, 208, 298))
-    yield solid(oval(-8, -232, 13), "#a0603c", solid(oval(-8, -232, 5), "#ffd04e", depth=2), depth=4)
 
 
 def mill_hill():
@@ -100,18 +67,11 @@ def mill_hill():
     yield hill(crest, "#b09c3c", "#6c5430", dabs(rng, (600, 470, 600, 110), 160, ("#f0d060", "#585028")), rim="#ffe890")
     yield fill(ribbon([(1016, 500, 26), (960, 522, 30), (850, 540, 26), (730, 570, 40)]), linear("#f8c880", "#d08850"))
     yield place(leafy_tree(rng, 200), 1180, 492)
-    yield place(windmill(), 1034, 492)
+    yield place(windmill(rng), 1034, 492)
     yield verge(rng, [(950, 498), (985, 504)], 4, 16, TURF)
     yield verge(rng, [(1050, 506), (1120, 496), (RIGHT, 500)], 14, 20, TURF)
-    yield place(haystack(74), 900, 512)
+    yield place(haystack(rng, 74), 900, 512)
     yield rail_fence(rng, [(690, 546, 26), (735, 534, 27), (785, 526, 28), (835, 520, 28)])
-
-
-def vine(x, y, reach, size):
-    return join(
-        ivy(rng, [(x - reach, y - 2), (x - reach * .4, y + size * .2), (x + reach * .3, y - 1),
-                  (x + reach, y + size * .1)], 7, "#5c8c30", size),
-        place(stroke("M0 0C8 -4 16 -14 10 -20c-6 -4 -11 4 -5 7", "#7c9c34", 1.5), x + reach * .8, y, size / 20))
 
 
 def furrow(row):
@@ -152,29 +112,6 @@ def field():
     yield crop()
 
 
-def cart():
-    side = patch([(-92, -96), (-80, -40)], [(92, -96), (82, -40)])
-    load = ((-52, -84, .66, "#f8a030"), (54, -84, .62, "#e8d8a8"), (0, -116, .7, "#f06c20"), (4, -78, .6, "#f8841c"))
-    return join(glow(0, 0, 150, SHADOW, .7, 20), timber(rng, (-70, -48), (-168, -6), 9),
-                (place(pumpkin(rng, colour), x, y, size, x * .2) for x, y, size, colour in load),
-                boards(rng, crosswise(side), 3,
-                       "#4c8c88"), (timber(rng, side(u, -.1), side(u, 1.05), 9, "#a0603c") for u in (.04, .5, .96)),
-                place(cartwheel(42), 22, -40))
-
-
-def sunflower(height):
-    lean = rng.uniform(0, 26)
-    stalk = [(0, 0), (-4, -height * .5), (lean, -height)]
-    petals = (leaf(*polar(0, 0, 11, angle + shift), 21, angle + shift, colour)
-              for shift, colour in ((13, "#f08c18"), (0, "#ffc830"))
-              for angle in range(0, 360, 26))
-    seeds = (fill(oval(*polar(0, 0, index ** .5 * 2.1, index * 137.5), .9), "#e0983c") for index in range(36))
-    return join(solid(taper(stalk, 7, 4), "#688830", depth=2, edge=1),
-                (leaf(*along(stalk, step / 6), 38, -90 + (-1) ** step * rng.uniform(70, 110), "#608c34")
-                 for step in range(1, 5)),
-                place([petals, solid(oval(0, 0, 14), "#6c3020", seeds, depth=4)], lean, -height, turn=14, squash=1.06))
-
-
 def maple():
     wood = [[(-112, 720, 160), (-96, 610, 96), (-124, 450, 82), (-88, 280, 80), (-126, 60, 60)],
             [(-100, 330, 56), (-52, 204, 46), (56, 132, 34), (150, 118, 26), (262, 66, 18), (400, 30, 4)],
@@ -196,14 +133,14 @@ def maple():
 def foreground():
     yield rail_fence(rng, [(-60, 664, 104), (70, 650, 96), (190, 636, 86), (285, 622, 76)])
     yield place(crow(), 284, 548, .9, flip=True)
-    yield (place(sunflower(height), x, 668, flip=True) for x, height in ((1196, 200), (1162, 156)))
-    yield place(cart(), 1092, 690, .9)
+    yield (place(sunflower(rng, height), x, 668, flip=True) for x, height in ((1196, 200), (1162, 156)))
+    yield place(cart(rng), 1092, 690, .9)
     yield place(crow(), 1108, 551, .75)
     harvest = ((1164, 770, .85, "#f8a030", None, 1), (990, 758, 1.15, "#f8841c", 0, 1),
                (906, 760, .55, "#e8d8a8", None, .9), (-90, 756, 1.2, "#f06c20", None, .9),
                (10, 760, .75, "#88a050", None, 1.1), (290, 742, .82, "#f8841c", 2, 1.15),
                (222, 750, .55, "#f8a030", None, .9), (640, 748, .6, "#e87020", None, .9))
-    yield (vine(x, y - 12, 84 * size, 30) for x, y, size, *_ in harvest)
+    yield (vine(rng, x, y - 12, 84 * size, 30) for x, y, size, *_ in harvest)
     for x, y, size, colour, face, tall in harvest:
         yield place(pumpkin(rng, colour, face, tall), x, y, size, rng.uniform(-6, 6))
         yield place(tuft(rng, 26, TURF), x - 36 * size, y + 4)

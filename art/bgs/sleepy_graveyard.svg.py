@@ -4,21 +4,18 @@ from random import Random
 
 from backdrop import *
 from carpentry import rope
-from critters import flying_bat, owl, shut_eyes
-from heavens import SICKLE, beam, cloud, fog, full_moon, motes, stars, streaks
-from houses import door, skyline, window
-from lamps import candle, halo, hung, lantern, scrollwork
-from surfaces import border, cell, masonry, patch, shingles, upright
+from churchyard import MIST, WILLOW, crypt, gate_post, hammock, railings, sleeper, snores
+from critters import flying_bat, owl
+from heavens import beam, cloud, fog, full_moon, motes, stars, streaks
+from houses import skyline
+from lamps import candle, hung, lantern, scrollwork
 from terrain import dabs, gravestone, hill, rock
-from undergrowth import fern, pumpkin, toadstool, verge
-from woodland import bare_tree, fir, foliage, hanging_fronds, ivy, limbs
+from undergrowth import fern, toadstool, verge
+from woodland import bare_tree, fir, foliage, hanging_fronds, limbs
 
 rng = Random(5)
 AIR = "#5c80cc"
-MIST = "#a8d0f8"
-STONE = "#8c98d0"
 TURF = "#34708c"
-WILLOW = ("#141c50", "#1c4070", "#2c7490", "#60b0b4", "#b0e8dc")
 
 
 def sky():
@@ -49,22 +46,6 @@ def far_hills():
     yield fog(rng, band(450, 540), MIST, .42)
 
 
-def railings(start, end, count, height):
-    for level in (.25, .72):
-        yield scrollwork(line((start[0], start[1] - height * level), (end[0], end[1] - height * level)), 2.4, "#283060")
-    for index in range(count):
-        x, y = lerp(start, end, (index + .5) / count)
-        spike = join(scrollwork(f"M0 0V{-height}", 2.2, "#283060"),
-                     place(solid("M0 -13Q7 -2 0 2Q-7 -2 0 -13Z", "#384480", depth=2, edge=1), 0, -height))
-        yield place(spike, x, y, rng.uniform(.92, 1.06), rng.uniform(-4, 4))
-
-
-def gate_post():
-    return join(
-        solid(box(-19, -104, 38, 104), STONE, masonry(rng, upright(-19, -104, 38, 104), 2, 7, STONE), light=(.7, -.7)),
-        solid(box(-25, -114, 50, 12, 3), STONE, depth=3), place(pumpkin(rng, "#d88848", 1), 0, -113, .42))
-
-
 def paving_stone(x, y, size):
     slab = rounded(
         [polar(x, y, size * rng.uniform(.95, 1.25), angle + rng.uniform(-16, 16), .28) for angle in range(0, 360, 60)],
@@ -77,14 +58,14 @@ def paving_stone(x, y, size):
 def lawn():
     crest = [(LEFT, 530), (150, 540), (520, 536), (820, 540), (1040, 520), (RIGHT, 524)]
     yield hazed([
-        railings((LEFT, 540), (500, 544), 40, 58),
-        railings((680, 544), (960, 540), 17, 58),
+        railings(rng, (LEFT, 540), (500, 544), 40, 58),
+        railings(rng, (680, 544), (960, 540), 17, 58),
         scrollwork(
             "M520 470C520 400 660 400 660 470"
             "M540 436c20 -30 44 6 30 10q-10 0 -6 -9M640 436c-20 -30 -44 6 -30 10q10 0 6 -9",
             3, "#283060"),
-        place(gate_post(), 516, 546, .8),
-        place(gate_post(), 664, 546, .8),
+        place(gate_post(rng), 516, 546, .8),
+        place(gate_post(rng), 664, 546, .8),
         hung(lantern("#a0f0e0"), 590, 418, 14, .55)], AIR, .35)
     path = [
         glow(600, y, size, "#88a8d8", .35, size * .4) for y, size in ((556, 80), (610, 110), (680, 150), (750, 190))]
@@ -99,72 +80,10 @@ def lawn():
         yield paving_stone(x, y, size)
 
 
-def crypt():
-    face = upright(-92, -170, 184, 170)
-    gable = "M-116 -168Q-50 -200 0 -272Q50 -200 116 -168Z"
-    yield glow(0, 8, 190, SHADOW, .7, 26)
-    yield shingles(rng, patch([(0, -272), (50, -208), (116, -168)], [(90, -256), (130, -200), (180, -166)]), 5, 8,
-                   "#485cac")
-    yield masonry(rng, upright(90, -168, 76, 164), 3, 9, darker(STONE, .4))
-    yield masonry(rng, face, 6, 9, STONE)
-    yield glow(0, -170, 130, SHADOW, .7, 40)
-    yield place(door(rng, 74, 118, "#3c7c94", STONE), 0, -8)
-    for x in (-78, 78):
-        yield solid(box(x - 12, -160, 24, 150), "#b0bcec",
-                    stroke(f"M{x - 5} -160v150M{x + 4} -160v150", darker(STONE, .3), 2, .6))
-        yield (solid(box(x - 18, y, 36, 13, 4), "#b0bcec", depth=3) for y in (-168, -20))
-    yield solid(gable, STONE, masonry(rng, upright(-116, -272, 232, 104), 8, 6, STONE, share=.5))
-    yield solid(box(-120, -176, 240, 13, 4), "#b0bcec", depth=4)
-    yield (solid(taper([(0, -274), (side * 52, -210), (side * 124, -172)], 14, 13, 10), "#a8b4e8", depth=4)
-           for side in (-1, 1))
-    yield place(window(rng, 34, 34, "round", frame="#485090"), 0, -208)
-    yield place(solid(SICKLE, "#ffd870", depth=.2, edge=.07), 0, -294, 17)
-    yield (solid(box(-half, y, half * 2, 13, 4), STONE, depth=4) for half, y in ((104, -8), (120, 4)))
-    yield ivy(rng, [(96, 0), (84, -70), (98, -140), (70, -196), (30, -236)], 48, "#388c90", 15)
-    yield place([
-        stroke("M-9 0L0 -12L9 0", "#301840", 1),
-        solid(box(-16, 0, 32, 18, 3), "#f0dcb0", snores(-9, 13, 5, "#6a3018"), depth=2, edge=1)], 2, -68, turn=-7)
-    yield (place(candle(rng, tall, 8), x, 5) for x, tall in ((-104, 22), (-92, 14), (-60, 12), (62, 18)))
-
-
-def snores(x, y, size, colour="#d8ecff"):
-    return (place(stroke("M0 -1H.8L0 0H.8", colour, .2, .9 - step * .15), x + step * size * 1.3, y - step * size * .55,
-                  size * (1 + step * .25), -10) for step in range(3))
-
-
-def nightcap(colour):
-    cap = "M-36 0C-34 -40 4 -54 32 -38C52 -26 60 -4 58 16Q46 -8 34 -12L36 0Z"
-    stripes = (stroke(f"M{x} 8Q{x - 4} -30 {x + 26} -56", "#f0f0ff", 7, .85) for x in range(-44, 60, 19))
-    fleece = [(x, -9 + abs(x) * .12) for x in range(-40, 41, 10)] + [(x, 3 + abs(x) * .12) for x in range(40, -41, -10)]
-    return join(solid(cap, colour, stripes, depth=7), solid(scalloped(fleece, .7), "#e8e8ff", depth=3, edge=1.2),
-                solid(scalloped(polar(58, 20, 8, angle) for angle in range(0, 360, 45)), "#e8e8ff", depth=3, edge=1.2))
-
-
-def quilt(colours):
-    """Over a mound that runs from the headstone out to the left, where a footboard ends it."""
-    cloth = patch([(-44, -16), (-76, -16), (-110, 0), (-142, 16)], [(54, 4), (24, 24), (-14, 38), (-54, 54)], -.17)
-    squares = (fill(border(cell(cloth, column, row, 4, 5)), colours[(column + row * 2) % 3],
-                    edge=darker(colours[0], .4), width=.6) for column in range(4) for row in range(5))
-    footboard = "M-146 30V6Q-104 -14 -60 30V56Z"
-    return join(
-        glow(-40, 30, 130, SHADOW, .8, 30), solid(border(cloth), colours[0], squares, depth=12, light=(.5, -.8)),
-        solid(taper([cloth(step / 4, .04) for step in range(5)], 14, 18, 14), "#e0e4ff", depth=4, edge=1.2),
-        place(solid(footboard, darker(STONE, .3), depth=2), 7, -2),
-        solid(footboard, STONE, fill("M-102 14a9 9 0 1 0 7 15a8 8 0 0 1 -7 -15Z", darker(STONE, .45)), light=(.5, -.8)))
-
-
 def slippers():
     return (place([
         solid("M-14 0Q-16 -11 -4 -10Q2 -4 14 -5Q16 1 10 1Z", "#e878a0", depth=2, edge=1),
         solid(oval(-10, -11, 3.6), "#f0f0ff", depth=1, edge=.7)], x, y) for x, y in ((10, -5), (0, 2)))
-
-
-def sleeper(colour, shape="round", blanket=None):
-    mouth = fill(oval(0, -38, 3.4, 4), "#383070") if blanket else stroke("M-6 -38q6 6 12 0", "#383070", 2.4)
-    return join(gravestone(rng, 76, 94, mix(STONE, colour, .1), shape), shut_eyes(15, -52, 7, "#383070"), mouth,
-                (glow(x, -40, 11, "#ff90b8", .7, 8) for x in (-24, 24)),
-                place(nightcap(colour), 1, -76, turn=rng.uniform(-8, 4), flip=not blanket
-                      and rng.random() < .5), blanket and place(quilt(blanket), 0, 8))
 
 
 def sleepers():
@@ -172,28 +91,17 @@ def sleepers():
                                                                                       "shouldered"),
                                             (120, 590, .6, 5, "#58b8a8", "round"), (870, 618, .68, -5, "#9868d8",
                                                                                     "round")):
-        yield place(hazed(sleeper(colour, shape), AIR, .3), x, y, size, turn)
+        yield place(hazed(sleeper(rng, colour, shape), AIR, .3), x, y, size, turn)
     yield (place(hazed(gravestone(rng, 60, 90, shape=shape), AIR, .25), x, y, .55, turn)
            for x, y, shape, turn in ((330, 596, "pointed", 8), (210, 580, "shouldered", -7)))
     yield fog(rng, band(560, 640), MIST, .26)
-    yield place(sleeper("#48a0d8", "shouldered"), 1164, 662, .64, 8)
-    yield place(sleeper("#e05070", blanket=("#d06888", "#f0d0a8", "#7c68c0")), 1040, 692, 1.05)
+    yield place(sleeper(rng, "#48a0d8", "shouldered"), 1164, 662, .64, 8)
+    yield place(sleeper(rng, "#e05070", blanket=("#d06888", "#f0d0a8", "#7c68c0")), 1040, 692, 1.05)
     yield place(slippers(), 1098, 742, 1.2)
-    yield place(sleeper("#f0a040", blanket=("#48a0a8", "#e0d8c0", "#5870c0")), 240, 690, .98, flip=True)
+    yield place(sleeper(rng, "#f0a040", blanket=("#48a0a8", "#e0d8c0", "#5870c0")), 240, 690, .98, flip=True)
     yield [snores(950, 622, 9), snores(284, 606, 9)]
     yield (place(candle(rng, tall, 10), x, y)
            for x, y, tall in ((862, 730, 30), (846, 738, 17), (412, 736, 22), (52, 746, 26), (1136, 724, 20)))
-
-
-def hammock():
-    ghost = solid("M-56 10C-70 -34 -14 -48 -4 -12Q20 -4 38 -14Q50 -22 52 -34Q66 -10 44 14Z", "#e8ecff", depth=7,
-                  edge=1.3)
-    face = [
-        shut_eyes(9, 0, 4.5, "#383070"),
-        fill(oval(0, 9, 2.6, 3), "#383070"), (glow(x, 7, 7, "#ff90b8", .8) for x in (-15, 15))]
-    sling = solid("M-78 -20Q0 22 78 -20Q50 42 0 42T-78 -20Z", "#d86888",
-                  (stroke(f"M-78 -20Q0 {y} 78 -20", "#f8e0c0", 4) for y in (44, 70)), depth=6)
-    return join(halo(-10, -8, 100, MIST, .5), ghost, place(face, -33, -16, turn=-16), sling, snores(-6, -46, 8))
 
 
 def willow():
@@ -215,7 +123,7 @@ def willow():
 
 
 def foreground():
-    yield place(sleeper("#9868d8"), -24, 748, .95, -6)
+    yield place(sleeper(rng, "#9868d8"), -24, 748, .95, -6)
     yield (place(rock(rng, width, width * .5, "#5c68a8", "#489098"), x, y)
            for x, y, width in ((130, 752, 70), (800, 760, 46)))
     yield (place(toadstool(rng, "#70d8f0", True, 1.3), x, y, size)
@@ -230,7 +138,7 @@ def painting():
     yield distant(sky(), far_hills())
     yield lawn()
     yield (beam((960, 160), (x, 700), 150, MIST, .14) for x in (420, 640, 820))
-    yield place(tinted(crypt(), "#d0d8ff"), 1046, 566, 1.04)
+    yield place(tinted(crypt(rng), "#d0d8ff"), 1046, 566, 1.04)
     yield sleepers()
     yield willow()
     yield foreground()

@@ -7,17 +7,14 @@ from critters import mouse, owl
 from heavens import beam, fog, motes
 from houses import door, window
 from lamps import bracket, fairy_lights, hung, lantern
-from surfaces import patch, shingles, timber
+from old_trees import BARK, PLUM, RUST, SHINE, old_face, shelf_fungus, signpost
+from surfaces import patch, shingles
 from terrain import dabs, hill, rock
 from undergrowth import fern, toadstool, tuft, verge
 from woodland import LEAF, MAPLE, bough, foliage, ivy, leaf, limbs
 
 rng = Random(14)
 AIR = "#c8648c"
-RUST = ("#38103c", "#70203c", "#b03c2c", "#e0702c", "#ffb454")
-PLUM = ("#240c38", "#481850", "#782860", "#a8446c", "#e08080")
-BARK = "#643450"
-SHINE = "#48e0d8"
 
 
 def tall_tree(x, ground, girth):
@@ -92,15 +89,6 @@ def thicket():
                     rng.uniform(LEFT, RIGHT), y, squash=.55)
 
 
-def shelf_fungus(x, y, size, colour="#f0a050"):
-    shape = "M-30 2C-26 -16 26 -16 30 2Q0 12 -30 2Z"
-    return place([
-        glow(0, 12, 34, SHADOW, .6, 14),
-        solid("M-26 3Q0 26 26 3Z", darker(colour, .4), depth=2, edge=1),
-        solid(shape, colour, stroke("M-30 1Q0 10 30 1", "#ffe8c0", 4), depth=3, edge=1.2)], x, y, size,
-                 rng.uniform(-8, 8))
-
-
 def dwelling():
     wood = [[(1076, 672, 270), (1078, 580, 210), (1096, 420, 176), (1070, 250, 170), (1096, 110, 150),
              (1120, -40, 150)], [(1060, 260, 90), (970, 140, 66), (850, 84, 44), (740, 70, 26), (640, 26, 4)],
@@ -116,32 +104,13 @@ def dwelling():
     for x, y, size, shape in ((1040, 400, 44, "round"), (1118, 300, 34, "arch")):
         yield solid(blob(x, y, size * .9, size * 1.05, rng, .07), BARK, depth=7, rim="#ffa878")
         yield place(window(rng, size, size * (1 if shape == "round" else 1.35), shape, flowers=True), x, y)
-    yield (shelf_fungus(*spot) for spot in ((1164, 470, 1), (1140, 496, .7), (996, 300, .9), (1010, 326, .6)))
+    yield (shelf_fungus(rng, *spot) for spot in ((1164, 470, 1), (1140, 496, .7), (996, 300, .9), (1010, 326, .6)))
     yield ivy(rng, [(1170, 660), (1140, 590), (1176, 530)], 16, "#388078", 18)
     yield place([bracket(), place(lantern(), 52, 0, .9)], 1004, 468, flip=True)
     yield solid(blob(1056, 196, 36, 44, rng, .06), BARK, depth=6, rim="#ffa878")
     yield fill(blob(1056, 198, 27, 35, rng, .05), "#200828")
     yield place(owl(), 1056, 230, 1.05)
     yield [fairy_lights([(990, 220), (900, 176), (820, 96)], 8), hung(lantern(), 764, 80, 20, .7)]
-
-
-def old_face():
-    ink = darker(BARK, .85)
-    yield glow(0, 40, 90, "#a86068", .9, 110)
-    for side in (-1, 1):
-        eye = [
-            glow(0, 0, 36, SHADOW, .7, 26),
-            solid("M-20 2Q-16 -16 0 -16T20 2Q0 16 -20 2Z", "#a86870", depth=4, light=(.8, -.5)),
-            fill(taper([(-21, 1), (0, 10), (21, 1)], 1, 5, 1), ink),
-            fill(taper([(-16, 17), (0, 22), (18, 15)], 0, 2.5, 0), ink, .6),
-            foliage(rng, 4, -30, 22, 5, ("#183048", "#2c6060", "#48906c", "#90c080"), 10)]
-        yield place(eye, side * 36, 0, turn=side * 8)
-    yield (glow(side * 46, 46, 28, "#ff7078", .5) for side in (-1, 1))
-    yield fill(taper([(-40, 72), (-16, 90), (18, 90), (44, 68)], 1, 9, 1), ink)
-    yield fill(taper([(-18, 102), (2, 107), (22, 100)], 0, 4, 0), "#ffa878", .4)
-    yield glow(0, 58, 34, SHADOW, .7, 16)
-    yield solid("M-6 14C-8 28 -24 34 -19 50S22 66 25 48S8 26 7 14", "#a86068", depth=7, edge=1.2, light=(.8, -.5),
-                rim="#ffa878")
 
 
 def dozing_tree():
@@ -151,8 +120,8 @@ def dozing_tree():
             [(40, 110, 34), (160, 90, 26), (290, 50, 18), (420, 40, 2)]]
     yield glow(-50, 708, 240, SHADOW, .8, 40)
     yield limbs(rng, wood, BARK, "#ffa878", light=(.95, -.1))
-    yield place(old_face(), -74, 366)
-    yield (shelf_fungus(x, y, size, "#d878a8") for x, y, size in ((4, 540, .8), (-14, 564, .55)))
+    yield place(old_face(rng), -74, 366)
+    yield (shelf_fungus(rng, x, y, size, "#d878a8") for x, y, size in ((4, 540, .8), (-14, 564, .55)))
 
 
 def canopy():
@@ -164,15 +133,8 @@ def canopy():
                 rng.choice(RUST[2:]), MAPLE) for _ in range(9))
 
 
-def signpost():
-    yield timber(rng, (0, 0), (4, -110), 10, "#985c48")
-    for y, turn, flip in ((-92, -8, False), (-62, 6, True)):
-        scrawl = stroke("M-20 0q4 -7 6 0t6 0t6 0m6 0q4 -7 6 0t6 0", "#582028", 1.6)
-        yield place(solid("M-30 -11H24L38 0L24 11H-30L-26 0Z", "#d09060", scrawl, depth=3), 3, y, 1, turn, flip)
-
-
 def foreground():
-    yield [glow(296, 660, 40, SHADOW, .7, 9), place(signpost(), 296, 660), place(fern(rng, 36, "#a84438"), 296, 666)]
+    yield [glow(296, 660, 40, SHADOW, .7, 9), place(signpost(rng), 296, 660), place(fern(rng, 36, "#a84438"), 296, 666)]
     yield (place(rock(rng, width, width * .5, "#684878", "#4c8070"), x, y)
            for x, y, width in ((226, 724, 90), (850, 750, 70), (420, 600, 34)))
     for x, y, size, colour, dome in ((1156, 768, 1.1, SHINE, 1.1), (1096, 770, .66, SHINE, 1.4),

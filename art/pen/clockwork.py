@@ -1,5 +1,6 @@
 """Things of brass: cogs and bells."""
 
+from lamps import scrollwork
 from pen import *
 
 BRASS = "#d89838"
@@ -66,3 +67,18 @@ def bell(colour=BRASS):
              width=1.5), stroke(oval(0, 100, 52, 10), colour, 2),
         solid("M1 90h6v10a8 8 0 1 1 -6 0Z", darker(colour, .2), depth=3, edge=1),
         solid(body, colour, chasing, depth=7, paint=polished(colour, (1, .1))))
+
+
+def gauge(x, y, radius):
+    ticks = "".join(
+        line(polar(x, y, radius * .55, angle), polar(x, y, radius * .7, angle)) for angle in range(150, 391, 30))
+    return join(solid(oval(x, y, radius), BRASS, depth=3, paint=polished(BRASS)),
+                solid(oval(x, y, radius * .78), "#fff0d0", depth=-3, edge=1), stroke(ticks, "#6a3018", 1.2),
+                fill(taper([(x, y), polar(x, y, radius * .66, -48)], 4, 0), "#d02840"), rivet(x, y, 2.4))
+
+
+def oil_can():
+    return join(glow(0, 0, 44, SHADOW, .7, 8), scrollwork("M18 -30C44 -34 40 -6 22 -8", 3, COPPER),
+                solid(taper([(-16, -14), (-40, -36), (-62, -62)], 11, 5, 3), BRASS, depth=2),
+                solid("M-24 0L-18 -34Q0 -50 18 -34L24 0Q0 6 -24 0Z", COPPER, depth=5, paint=polished(COPPER, (1, .1))),
+                rivet(0, -45, 5))
