@@ -44,13 +44,14 @@ def varied(colour, rng, amount=.16):
 
 
 def body(outline, colour, *details, depth=4, paint=None):
-    return solid(outline, colour, details, depth=depth, edge=1.2, paint=paint)
+    return join(stroke(outline, darker(darker(colour, .8), .4), 2.8),
+                solid(outline, colour, details, depth=depth, edge=0, paint=paint))
 
 
 def patch(outline, colour):
     """A small outlined shape, too small to need shading."""
     return fill(outline, linear(lighter(colour, .25), colour, darker(colour, .25), towards=(.6, 1)),
-                edge=darker(colour, .75), width=.9)
+                edge=darker(colour, .88), width=.9)
 
 
 def both(*art):
@@ -88,7 +89,7 @@ def ball(x, y, radius, colour, *details, ry=None):
 
 def rod(outline, colour, width=4):
     """A round bar, wire or cord along a line."""
-    return join(stroke(outline, darker(colour, .8), width + 2.2), stroke(outline, darker(colour, .2), width),
+    return join(stroke(outline, darker(colour, .92), width + 2.4), stroke(outline, darker(colour, .2), width),
                 place(stroke(outline, colour, width * .6), -width * .12, -width * .12),
                 place(stroke(outline, lighter(colour, .6), width * .22, .8), -width * .2, -width * .2))
 
@@ -179,7 +180,8 @@ def block(width, height, colour, *front, back=(14, -12)):
     edge = darker(colour, .8)
     return join(fill(rounded([(near, 0), (near + dx, dy), (near + dx, dy - height), (near, -height)], 2),
                      darker(colour, .38), edge=edge, width=1.1),
-                fill(rounded([(-half, -height), (half, -height), (half + dx, dy - height), (dx - half, dy - height)], 2),
+                fill(rounded([(-half, -height), (half, -height), (half + dx, dy - height), (dx - half, dy - height)],
+                             2),
                      linear(lighter(colour, .15), lighter(colour, .38)), edge=edge, width=1.1),
                 body(box(-half, -height, width, height, 2), colour, front, depth=3))
 
@@ -240,12 +242,14 @@ def eye(x, y, radius, iris=None, look=(0, 0)):
     px, py = x + look[0] * radius * .3, y + look[1] * radius * .3
     pupil = radius * .62 if iris else radius
     return join(iris and fill(oval(x, y, radius), linear(darker(iris, .12), lighter(iris, .3)), edge=INK, width=.9),
-                fill(oval(px, py, pupil * .86, pupil * 1.08), INK), dot(px - pupil * .3, py - pupil * .42, pupil * .38, WHITE),
+                fill(oval(px, py, pupil * .86, pupil * 1.08), INK),
+                dot(px - pupil * .3, py - pupil * .42, pupil * .38, WHITE),
                 dot(px + pupil * .32, py + pupil * .45, pupil * .17, WHITE))
 
 
 def shut_eye(x, y, radius, colour=INK, happy=False):
-    return stroke(f"M{x - radius} {y}q{radius} {radius * (-1.3 if happy else 1.1)} {2 * radius} 0", colour, radius * .38)
+    return stroke(f"M{x - radius} {y}q{radius} {radius * (-1.3 if happy else 1.1)} {2 * radius} 0", colour,
+                  radius * .38)
 
 
 def smile(x, y, radius, colour=INK):

@@ -1,5 +1,6 @@
 """The attic's candles, each about its centre and some 100 high with its flame."""
 
+import interior
 from brush import (BLUE, CREAM, GOLD, GREEN, INK, ORANGE, PLUM, RED, ROSE, STEEL, TEAL, WHITE, ball, body, bow, dot,
                    face, flame, hoop, moon, patch, rod, star, turned)
 from pen import darker, fill, join, lighter, oval, place, polar, polygon, stroke
@@ -11,7 +12,9 @@ def _lit(*wax, top=-22):
 
 def _drips(radius, colour, top=22):
     step = radius / 2
-    return fill(f"M{-radius} {-top - 8}v20q{step / 2} 8 {step} 0v12q{step / 2} 8 {step} 0v-14q{step / 2} 6 {step} 0v7q{step / 2} 7 {step} 0v-30Z", lighter(colour, .7))
+    return fill(f"M{-radius} {-top - 8}v20q{step / 2} 8 {step} 0v12q{step / 2} 8 {step} 0"
+                f"v-14q{step / 2} 6 {step} 0v7q{step / 2} 7 {step} 0v-30Z",
+                lighter(colour, .7))
 
 
 def _column(radius, colour, *details, foot=46):
@@ -37,29 +40,35 @@ def honeycomb():
 
 
 def chamberstick():
-    return _lit(rod(oval(28, 30, 9), GOLD, 4), turned([(18, -46), (29, -38)], GOLD, lid=GOLD), _column(9, CREAM, _drips(9, CREAM), foot=30),
-                turned([(9, -39), (13, -27)], GOLD))
+    return _lit(rod(oval(28, 30, 9), GOLD, 4), turned([(18, -46), (29, -38)], GOLD, lid=GOLD),
+                _column(9, CREAM, _drips(9, CREAM), foot=30), turned([(9, -39), (13, -27)], GOLD))
 
 
 def spotted(colour=TEAL):
-    return _lit(_column(13, colour, (dot(x + row % 2 * 7, y, 3.4, CREAM) for row, y in enumerate(range(-10, 50, 11)) for x in (-12, 2))))
+    return _lit(_column(13, colour,
+                        (dot(x + row % 2 * 7, y, 3.4, CREAM) for row, y in enumerate(range(-10, 50, 11))
+                         for x in (-12, 2))))
 
 
 def starry():
-    return _lit(_column(15, BLUE, fill(moon(0, 6, 9), GOLD), (fill(star(x, y, 5), GOLD) for x, y in ((-7, 28), (8, 36), (9, -9)))))
+    return _lit(_column(15, BLUE, fill(moon(0, 6, 9), GOLD),
+                        (fill(star(x, y, 5), GOLD) for x, y in ((-7, 28), (8, 36), (9, -9)))))
 
 
 def rainbow():
-    return _lit(turned([(20, -44), (13, -10), (5, 22)], ROSE, (stroke(hoop(22, height), colour, 12) for height, colour in ((-40, PLUM), (-27, BLUE), (-14, GREEN), (-1, GOLD)))))
+    return _lit(turned([(20, -44), (13, -10), (5, 22)], ROSE,
+                       (stroke(hoop(22, height), colour, 12)
+                        for height, colour in ((-40, PLUM), (-27, BLUE), (-14, GREEN), (-1, GOLD)))))
 
 
 def drooping():
-    return join(patch(oval(-6, 44, 25, 6), CREAM), body("M-20 44C-22 10-18-14 4-24L16-8C2 2 2 20 5 44Z", CREAM), patch("M14-10q6 10 4 22q-5 5-6-2q1-10-4-14Z", WHITE),
-                stroke("M10-17l4-6", INK, 2), flame(14, -21, 27))
+    return join(patch(oval(-6, 44, 25, 6), CREAM), body("M-20 44C-22 10-18-14 4-24L16-8C2 2 2 20 5 44Z", CREAM),
+                patch("M14-10q6 10 4 22q-5 5-6-2q1-10-4-14Z", WHITE), stroke("M10-17l4-6", INK, 2), flame(14, -21, 27))
 
 
 def round_one(colour=ORANGE):
-    return _lit(ball(0, 16, 27, colour, stroke(oval(0, 16, 12, 27), darker(colour, .4), 1.6), _drips(14, colour, 6)), top=-10)
+    return _lit(ball(0, 16, 27, colour, stroke(oval(0, 16, 12, 27), darker(colour, .4), 1.6), _drips(14, colour, 6)),
+                top=-10)
 
 
 def beribboned(colour=PLUM):
@@ -71,4 +80,9 @@ def sleepy():
 
 
 def slender(colour=GREEN):
-    return _lit(turned([(17, -48), (6, -40), (4, -32), (11, -24)], STEEL, lid=STEEL), _column(7, colour, _drips(7, colour), foot=24))
+    return _lit(turned([(17, -48), (6, -40), (4, -32), (11, -24)], STEEL, lid=STEEL),
+                _column(7, colour, _drips(7, colour), foot=24))
+
+
+def bricked():
+    return _lit(_column(15, "#e88878", interior.masonry(-16, -26, 16, 52, "#f09888", (16, 11)), _drips(15, ROSE)))

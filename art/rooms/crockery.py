@@ -1,14 +1,15 @@
 """Pots, jars, cups and plates."""
 
 from brush import (COPPER, CREAM, GOLD, IRON, OAK, PINE, RED, ROPE, STEEL, TILT, ball, body, both, chance, contact, dot,
-                   gleam, hoop, nail, patch, recess, rod, rounding, scribble, turned, varied)
+                   folds, gleam, hoop, nail, patch, recess, rod, rounding, scribble, turned, varied)
 from pen import box, darker, fill, join, lighter, linear, oval, place, polar, radial, stroke
 
 GLASS = "#b4dce0"
 
 
 def _spots(colour, radius, top):
-    return [dot(x + row % 2 * 6, -y, 2.4, colour) for row, y in enumerate(range(6, top, 9)) for x in range(-radius, radius, 12)]
+    return [dot(x + row % 2 * 6, -y, 2.4, colour) for row, y in enumerate(range(6, top, 9))
+            for x in range(-radius, radius, 12)]
 
 
 def jug(colour, trim=CREAM):
@@ -31,7 +32,8 @@ def cup(colour, saucer=True):
 
 def tankard(colour=STEEL):
     return join(contact(15), rod("M12-30H20Q26-20 20-9H12", colour, 3.6),
-                turned([(15, 0), (13, 18), (13, 36)], colour, stroke(hoop(15, 7) + hoop(14, 29), darker(colour, .5), 2), mouth=OAK))
+                turned([(15, 0), (13, 18), (13, 36)], colour, stroke(hoop(15, 7) + hoop(14, 29), darker(colour, .5), 2),
+                       mouth=OAK))
 
 
 def jam_jar(colour, cloth=RED):
@@ -46,19 +48,23 @@ def glass_jar(colour, height=46):
     rng = chance(colour, height)
     filling = [ball(x + rng.uniform(-2, 2) + row % 2 * 4, -y, 4.8, varied(colour, rng, .4))
                for row, y in enumerate(range(3, height - 14, 8)) for x in (-13, -4, 5, 13)]
-    return join(contact(17), turned([(15, 0), (18, 6), (18, height - 12), (13, height - 4), (13, height)], GLASS, filling),
+    return join(contact(17),
+                turned([(15, 0), (18, 6), (18, height - 12), (13, height - 4), (13, height)], GLASS, filling),
                 turned([(15, height - 2), (15, height + 4)], COPPER, lid=COPPER))
 
 
 def crock(colour, height=44):
-    return join(contact(19), turned([(15, 0), (21, height * .4), (19, height * .8), (16, height)], colour,
-                                    patch(box(-10, -height * .58, 22, 15, 5), CREAM), scribble(-6, -height * .58 + 6, 14, 2)),
-                turned([(18, height), (13, height + 6), (3, height + 8)], darker(colour, .15)), ball(0, -height - 11, 4, colour))
+    return join(contact(19),
+                turned([(15, 0), (21, height * .4), (19, height * .8), (16, height)], colour,
+                       patch(box(-10, -height * .58, 22, 15, 5), CREAM), scribble(-6, -height * .58 + 6, 14, 2)),
+                turned([(18, height), (13, height + 6), (3, height + 8)], darker(colour, .15)),
+                ball(0, -height - 11, 4, colour))
 
 
 def tin(colour, height=34):
-    return join(contact(14), turned([(14, 0), (14, height)], STEEL, stroke(hoop(16, height / 2 + 1), colour, height * .62),
-                                    dot(0, 3 - height / 2, 6, CREAM), dot(0, 3 - height / 2, 3, darker(colour)), lid=STEEL))
+    return join(contact(14),
+                turned([(14, 0), (14, height)], STEEL, stroke(hoop(16, height / 2 + 1), colour, height * .62),
+                       dot(0, 3 - height / 2, 6, CREAM), dot(0, 3 - height / 2, 3, darker(colour)), lid=STEEL))
 
 
 def bottle(colour):
@@ -72,7 +78,8 @@ def plate(colour, radius=26):
     petals = [fill(oval(*polar(0, -radius, radius * .24, angle), radius * .13), colour) for angle in range(0, 360, 60)]
     return body(oval(0, -radius, radius), CREAM, stroke(oval(0, -radius, radius * .84), colour, radius * .22),
                 stroke(oval(0, -radius, radius * .84), CREAM, radius * .1, dash=".1 6"),
-                stroke(oval(0, -radius, radius * .6), darker(CREAM), 1), petals, dot(0, -radius, radius * .1, GOLD), depth=3)
+                stroke(oval(0, -radius, radius * .6), darker(CREAM), 1), petals, dot(0, -radius, radius * .1, GOLD),
+                depth=3)
 
 
 def platter(radius, colour=STEEL):
@@ -82,19 +89,22 @@ def platter(radius, colour=STEEL):
 
 def bowl(colour, *contents, radius=32):
     return join(contact(radius * .8), patch(oval(0, -radius * .7, radius, radius * TILT), darker(colour, .4)), contents,
-                body(f"{hoop(radius, radius * .7)}C{radius} {radius * .3} {-radius} {radius * .3} {-radius} {-radius * .7}Z", colour,
-                     stroke(hoop(radius, radius * .42), CREAM, 3, .9, dash="5 5"), paint=rounding(colour)),
+                body(f"{hoop(radius, radius * .7)}C{radius} {radius * .3} {-radius} {radius * .3} "
+                     f"{-radius} {-radius * .7}Z",
+                     colour, stroke(hoop(radius, radius * .42), CREAM, 3, .9, dash="5 5"), paint=rounding(colour)),
                 rod(hoop(radius, radius * .7), lighter(colour), 2))
 
 
 def bowl_stack(*colours):
-    return join(contact(20), (place(turned([(11, 0), (19, 7), (22, 15)], colour, mouth=colour), index % 2 * 2, -8 * index)
-                              for index, colour in enumerate(colours)))
+    return join(contact(20),
+                (place(turned([(11, 0), (19, 7), (22, 15)], colour, mouth=colour), index % 2 * 2, -8 * index)
+                 for index, colour in enumerate(colours)))
 
 
 def pan(radius, colour=COPPER):
     middle = 44 + radius
-    return join(nail(0, 0), rod("M0 8V46", IRON, 5), stroke(oval(0, 4, 3.4), IRON, 2), body(oval(0, middle, radius), colour),
+    return join(nail(0, 0), rod("M0 8V46", IRON, 5), stroke(oval(0, 4, 3.4), IRON, 2),
+                body(oval(0, middle, radius), colour),
                 recess(oval(0, middle, radius * .78), linear(darker(colour, .15), lighter(colour, .4), towards=(1, 1))),
                 gleam(*(polar(0, middle, radius * .62, angle) for angle in (0, 40, 85))))
 
@@ -104,18 +114,21 @@ def ladle(colour=STEEL):
 
 
 def whisk():
-    return join(nail(0, 0), (stroke(f"M0 30C{-reach} 76 {reach} 76 0 30", STEEL, 1.4) for reach in (14, 28, 42)), rod("M0 3V30", RED, 5))
+    return join(nail(0, 0), (stroke(f"M0 30C{-reach} 76 {reach} 76 0 30", STEEL, 1.4) for reach in (14, 28, 42)),
+                rod("M0 3V30", RED, 5))
 
 
 def kettle(colour=COPPER):
     return join(contact(26), rod("M-17-34C-24-72 24-72 17-34", IRON, 3), rod("M-8-62H8", OAK, 6),
                 body("M-22-8C-40-12-36-30-45-38L-37-40C-30-32-30-24-20-24Z", colour, depth=3),
-                turned([(26, 0), (28, 10), (23, 28), (12, 38)], colour, stroke(hoop(28, 9), darker(colour), 1.4), lid=colour),
+                turned([(26, 0), (28, 10), (23, 28), (12, 38)], colour, stroke(hoop(28, 9), darker(colour), 1.4),
+                       lid=colour),
                 ball(0, -42, 4, IRON))
 
 
 def cauldron(brew="#8ce434"):
-    bubbles = [ball(x, y, radius, brew) for x, y, radius in ((-18, -66, 7), (10, -67, 9), (26, -64, 5), (-4, -86, 4.5), (14, -100, 3.4))]
+    bubbles = [ball(x, y, radius, brew)
+               for x, y, radius in ((-18, -66, 7), (10, -67, 9), (26, -64, 5), (-4, -86, 4.5), (14, -100, 3.4))]
     rim = oval(0, -62, 42, 42 * TILT)
     return join(both(rod("M26-8L33 6", IRON, 7), rod(oval(50, -44, 6, 9), IRON, 2.6)),
                 turned([(24, 0), (46, 18), (49, 40), (39, 60)], IRON), fill(rim, radial(lighter(brew, .7), brew)),
@@ -130,3 +143,9 @@ def goblet(colour=GOLD, drink="#a01c44"):
 def flowerpot(*plant, colour="#d8703c"):
     return join(contact(16), place(plant, 0, -28), turned([(12, 0), (17, 24)], colour, glossy=False),
                 body(box(-20, -31, 40, 10, 3), colour, depth=2, paint=rounding(colour)))
+
+
+def tea_towel(colour):
+    stripes = stroke("M-20 48H20M-20 56H20M-10 0V70M10 0V70", colour, 3, .7)
+    return rod("M-26 0H26", GOLD,
+               3) + body("M-17-3H17L20 66Q0 72-19 66Z", CREAM, stripes, folds(CREAM, [(-4, 0), (-3, 30), (-6, 60)]))

@@ -37,11 +37,13 @@ def table(width, height, colour=WOOD, depth=34):
 
 def stool(colour=WOOD):
     return join(contact(32), rod("M2-50L4-10", darker(colour), 6), rod("M-22-20H22", colour, 4),
-                both(rod("M16-50L26 0", colour, 7)), turned([(31, 48), (33, 53), (31, 57)], colour, lid=colour, glossy=False))
+                both(rod("M16-50L26 0", colour, 7)),
+                turned([(31, 48), (33, 53), (31, 57)], colour, lid=colour, glossy=False))
 
 
 def drawer(x, y, width, height, colour, knob=GOLD):
-    return join(board(x, y, width, height, colour), stroke(box(x + 5, y + 5, width - 10, height - 10, 3), darker(colour, .45), 1.2),
+    return join(board(x, y, width, height, colour),
+                stroke(box(x + 5, y + 5, width - 10, height - 10, 3), darker(colour, .45), 1.2),
                 ball(x + width / 2, y + height / 2, 4, knob))
 
 
@@ -54,7 +56,8 @@ def cupboard_door(x, y, width, height, colour, motif=None):
 
 
 def ladder(height, colour=PINE, width=50):
-    return join(contact(width * .6), (rod(f"M{-width / 2} {-y}l{width} {y % 3 - 1}", colour, 6) for y in range(28, height - 8, 38)),
+    return join(contact(width * .6),
+                (rod(f"M{-width / 2} {-y}l{width} {y % 3 - 1}", colour, 6) for y in range(28, height - 8, 38)),
                 both(board(width / 2 - 5, -height, 10, height, colour)))
 
 
@@ -66,13 +69,15 @@ def armchair(colour):
     arm = body("M52-18V-76C40-88 48-110 68-110C90-110 96-86 80-74L76-18Z", colour,
                stroke(spiral(68, -92, 12, 1.5), darker(colour, .5), 1.6), depth=6)
     return join(contact(80), both(place(leg(24, OAK), 62)), body(back, colour, buttons, depth=12),
-                body(box(-62, -46, 124, 30, 8), darker(colour, .15), [nail(x, -23, 2, GOLD) for x in range(-52, 56, 10)]),
+                body(box(-62, -46, 124, 30, 8), darker(colour, .15),
+                     [nail(x, -23, 2, GOLD) for x in range(-52, 56, 10)]),
                 body(box(-58, -72, 116, 32, 16), lighter(colour, .1), depth=7), both(arm))
 
 
 def cushion(colour):
     shape = "M-34-22Q0-32 34-22Q30-12 38-2Q0 8-38-2Q-30-12-34-22Z"
-    return join(body(shape, colour, folds(colour, [(-28, -19), (-14, -15), (-4, -13)], [(30, -4), (16, -9), (5, -12)]), depth=6),
+    return join(body(shape, colour, folds(colour, [(-28, -19), (-14, -15), (-4, -13)], [(30, -4), (16, -9), (5, -12)]),
+                     depth=6),
                 both(ball(38, -1, 3.4, GOLD), ball(34, -22, 3, GOLD)))
 
 
@@ -94,8 +99,9 @@ def dial(radius, rim=GOLD):
 def cuckoo_clock():
     weight = body(oval(0, 0, 5, 13), OAK, stroke("M-5-6L5 0L-5 6M5-6L-5 0L5 6", INK, .8))
     return join(stroke("M-12 40V88M12 40V70", GOLD, 1.6, dash="2 2"), place(weight, -12, 98), place(weight, 12, 80),
-                body("M-30 42V-18L0-48L30-18V42Q0 52-30 42Z", WOOD, planking_lines(30, -48, 50)), place(dial(20), 0, 14),
-                recess(arch(0, -12, 15, 20), INK), ball(0, -19, 5, GOLD), patch("M3-21l7 2l-7 2Z", RED),
+                body("M-30 42V-18L0-48L30-18V42Q0 52-30 42Z", WOOD, planking_lines(30, -48, 50)),
+                place(dial(20), 0, 14), recess(arch(0, -12, 15, 20), INK), ball(0, -19, 5, GOLD),
+                patch("M3-21l7 2l-7 2Z", RED),
                 both(beam((0, -52), (42, -10), 9, RED), leaf(4, 46, 26, -12), leaf(2, -56, 20, -30)))
 
 
@@ -108,10 +114,12 @@ def curtain(width, height, colour, *pattern):
     waist, tie = width * .36, height * .62
     shape = (f"M0 0H{width}C{width} {tie * .5} {width * .7} {tie * .85} {waist} {tie}"
              f"Q{width * .6} {height * .85} {width * .58} {height}{scallops(width * .58, 0, height, 3, 4)}Z")
-    pleats = [[(width * share, -10), (width * share * .88, tie * .55), (waist * share, tie), (width * .56 * share, height + 10)]
+    pleats = [[(width * share, -10), (width * share * .88, tie * .55), (waist * share, tie),
+               (width * .56 * share, height + 10)]
               for share in (.18, .42, .66, .88)]
     return join(body(shape, colour, pattern, folds(colour, *pleats, width=width * .11),
-                     (place(fill(taper(pleat, 0, width * .07, 0), lighter(colour, .45), .5), -width * .09) for pleat in pleats),
+                     (place(fill(taper(pleat, 0, width * .07, 0), lighter(colour, .45), .5), -width * .09)
+                      for pleat in pleats),
                      depth=6),
                 rope(f"M-1 {tie - 5}Q{waist / 2} {tie + 8} {waist + 2} {tie}", 4, GOLD))
 
@@ -121,8 +129,9 @@ def chest(colour=OAK, trim=GOLD):
     straps = both(fill(box(30, -90, 11, 90), rounding(trim), edge=darker(trim, .7), width=.8),
                   [nail(35.5, y, 1.8, trim) for y in range(-68, 0, 14)])
     return join(contact(60), body(box(-54, -52, 108, 52, 4), colour, grain(-54, -52, 108, 52, colour), straps, depth=6),
-                body(lid, lighter(colour, .1), grain(-56, -84, 112, 34, colour), straps), rod("M-56-50H56M-54-2H54", trim, 4),
-                patch("M-9-58H9V-42L0-34L-9-42Z", trim), dot(0, -49, 2.6, INK), stroke("M0-48V-42", INK, 2))
+                body(lid, lighter(colour, .1), grain(-56, -84, 112, 34, colour), straps),
+                rod("M-56-50H56M-54-2H54", trim, 4), patch("M-9-58H9V-42L0-34L-9-42Z", trim), dot(0, -49, 2.6, INK),
+                stroke("M0-48V-42", INK, 2))
 
 
 def wall_panel(x, y, width, height, colour=OAK):

@@ -4,17 +4,17 @@ import crockery
 import farm
 import food
 import furniture
+import heavens
 import interior
 import lights
 import mine
 import post
 import potions
 import stores
-import toys
-from brush import (BLUE, GOLD, GREEN, INK, OAK, RED, STEEL, TEAL, WHITE, WOOD, arch, ball, beam, body, chance, contact,
+from brush import (BLUE, GOLD, GREEN, INK, IRON, OAK, RED, STEEL, TEAL, WHITE, WOOD, arch, beam, body, chance, contact,
                    recess, rod, varied)
-from pen import (along, blob, box, clipped, curve, fill, glow, join, lerp, lighter, linear, mix, oval, place, radial,
-                 stroke, taper)
+from pen import (along, blob, box, clipped, curve, fill, glow, hazed, join, lerp, lighter, linear, mix, oval, place,
+                 radial, stroke, taper)
 from room import Room
 
 TUNNEL = arch(560, 500, 190, 230)
@@ -24,41 +24,70 @@ GROUND = "M-180 520Q200 500 470 496H660Q900 500 1204 540V776H-180Z"
 
 def rock_face():
     rng = chance("face")
-    spots = [(x + row % 2 * 50 + rng.uniform(-16, 16), y + rng.uniform(-12, 12)) for row, y in enumerate(range(0, 560, 62)) for x in range(-200, 1240, 104)]
+    spots = [(x + row % 2 * 50 + rng.uniform(-16, 16), y + rng.uniform(-12, 12))
+             for row, y in enumerate(range(0, 560, 62)) for x in range(-200, 1240, 104)]
     rng.shuffle(spots)
-    stones = [place(mine.boulder(rng.uniform(62, 84), rng.uniform(40, 54), varied(mix("#4c64a8", "#7c4c9c", (x + 200) / 1440), rng, .12)), x, y) for x, y in spots]
-    glints = [place(mine.gem(rng.choice((potions.CYAN, potions.MAGENTA, GOLD))), rng.uniform(-170, 1190), rng.uniform(80, 480), rng.uniform(.4, .7), rng.uniform(-50, 50)) for _ in range(46)]
-    return join(fill(box(-180, 0, 1384, 560), "#2c2058"), stones, glints)
+    stones = [place(mine.boulder(rng.uniform(62, 84), rng.uniform(40, 54),
+                                 varied(mix("#4c64a8", "#7c4c9c", (x + 200) / 1440), rng, .12)),
+                    x, y)
+              for x, y in spots]
+    glints = [place(mine.gem(rng.choice((potions.CYAN, potions.MAGENTA, GOLD))), rng.uniform(-170, 1190),
+                    rng.uniform(80, 480), rng.uniform(.4, .7), rng.uniform(-50, 50))
+              for _ in range(46)]
+    return join(fill(box(-180, 0, 1384, 560), "#2c2058"), hazed(stones, "#4c409c", .22), glints)
 
 
 def tunnel():
-    frames = [place(rod("M-78 0V-186H78V0", mix(WOOD, "#f8b060", 1 - scale), 14), 560 + (1 - scale) * 30, 420 + 80 * scale, scale) for scale in (.25, .42, .66)]
-    return recess(TUNNEL, "#301c48", glow(582, 410, 150, "#ff9838", .95), glow(582, 416, 44, "#fff0b0", 1), fill("M460 500L566 438H598L660 500Z", "#885060"), frames)
+    frames = [place(rod("M-78 0V-186H78V0", mix(WOOD, "#f8b060", 1 - scale), 14), 560 + (1 - scale) * 30,
+                    420 + 80 * scale, scale)
+              for scale in (.25, .42, .66)]
+    return recess(TUNNEL, "#301c48", glow(582, 410, 150, "#ff9838", .95), glow(582, 416, 44, "#fff0b0", 1),
+                  fill("M460 500L566 438H598L660 500Z", "#885060"), frames)
 
 
 def rails():
     left, right = [(574, 440), (524, 520), (520, 620), (640, 790)], [(590, 440), (600, 520), (660, 610), (880, 780)]
-    sleepers = [beam(lerp(along(left, share), along(right, share), -.16), lerp(along(left, share), along(right, share), 1.16), 3 + share * 15, OAK) for share in (step / 15 for step in range(1, 16))]
+    sleepers = [beam(lerp(along(left, share), along(right, share), -.16),
+                     lerp(along(left, share), along(right, share), 1.16), 3 + share * 15, OAK)
+                for share in (step / 15 for step in range(1, 16))]
     return join(sleepers, (body(taper(rail, 2, 6, 11), STEEL, depth=2) for rail in (left, right)))
 
 
 def water():
     rng = chance("water")
-    fall = "M52 190H104Q122 360 128 570H30Q36 360 52 190Z"
-    streaks = [fill(taper([(x, y), (lerp(78, x, 1.15), y + 50), (lerp(78, x, 1.3), y + 110)], 0, 4, 0), WHITE, .6) for x, y in ((rng.uniform(48, 108), rng.uniform(170, 480)) for _ in range(34))]
-    return join(recess(blob(78, 186, 50, 34, rng), "#181444"), recess(POOL, radial("#88f8f0", "#28a8d0", "#2050a8", centre=(.55, .2))),
-                (stroke(oval(80, 572, radius, radius * .2), WHITE, 1.6, 40 / radius, dash="50 14 24 10") for radius in (70, 104, 146, 196)),
-                fill(fall, linear("#48b8e8", "#a8f4f8")), clipped(fall, streaks), (ball(x, 568 + rng.uniform(-5, 5), rng.uniform(9, 15), "#d8fcff") for x in (30, 128, 48, 110, 68, 90)))
+    fall = "M46 204Q56 186 80 188Q104 186 112 204C122 300 116 440 132 570H28C44 440 36 300 46 204Z"
+    streaks = [fill(taper([(x, y), (lerp(78, x, 1.05), y + 50), (lerp(78, x, 1.12), y + 110)], 0, 4, 0), WHITE, .6)
+               for x, y in ((rng.uniform(42, 116), rng.uniform(170, 480)) for _ in range(34))]
+    return join(recess(arch(78, 214, 96, 76), "#181444", glow(78, 200, 50, potions.CYAN, .7)),
+                recess(POOL, radial("#88f8f0", "#28a8d0", "#2050a8", centre=(.55, .2))),
+                (stroke(oval(80, 572, radius, radius * .2), WHITE, 1.6, 40 / radius, dash="50 14 24 10")
+                 for radius in (70, 104, 146, 196)),
+                fill(fall, linear("#2080d0", "#58c8f0", "#2890d8", towards=(1, 0)), .85),
+                clipped(fall, streaks, glow(80, 570, 90, WHITE, .8), glow(80, 196, 50, WHITE, .6, 14)),
+                (fill(blob(80 + rng.uniform(-62, 62), 572 - rng.uniform(0, 16), radius, radius * .7, rng),
+                      rng.choice((WHITE, "#b8ecf8")), .75)
+                 for radius in (rng.uniform(5, 17) for _ in range(40))),
+                heavens.motes(rng, (10, 500, 140, 60), 16, "#d8fcff"))
 
 
 def shell(room):
     rng = chance("roof")
     room.draw(rock_face(), fill(GROUND, linear("#54407c", "#8868a0")), tunnel(),
-              interior.scattered(240, 520, 950, 250, 110, lambda pebbles: mine.boulder(pebbles.uniform(5, 15), 8, "#8470b0")), rails(), water())
+              interior.scattered(240, 520, 950, 250, 110,
+                                 lambda pebbles: mine.boulder(pebbles.uniform(5, 15), 8, "#8470b0")),
+              rails(), water())
     room.plane()
-    room.draw([place(mine.boulder(rng.uniform(24, 40), rng.uniform(14, 20)), *along([(200, 540), (290, 584), (280, 650), (120, 696), (-180, 696)], step / 15)) for step in range(16)],
-              beam((456, 506), (462, 270), 28), beam((664, 506), (658, 270), 28), beam((466, 330), (520, 276), 16), beam((654, 330), (600, 276), 16), beam((430, 268), (690, 264), 30))
-    room.light(80, 480, 360, "#b8f8ff")
+    room.draw([place(mine.boulder(rng.uniform(24, 40), rng.uniform(14, 20)),
+                     *along([(200, 540), (290, 584), (280, 650), (120, 696), (-180, 696)], step / 15))
+               for step in range(16)],
+              [place(mine.boulder(rx, rx * .6, "#5868b0"), x, y)
+               for x, y, rx in ((24, 208, 30), (134, 210, 28), (18, 330, 26), (140, 420, 30), (-30, 530, 50),
+                                (-120, 540, 44), (170, 536, 34))],
+              [place(mine.boulder(rng.uniform(24, 44), rng.uniform(14, 22), "#7860a8"), x, 498 + abs(x - 560) / 18)
+               for x in (*range(240, 440, 50), *range(710, 1200, 56))],
+              beam((456, 506), (462, 270), 28), beam((664, 506), (658, 270), 28), beam((466, 330), (520, 276), 16),
+              beam((654, 330), (600, 276), 16), beam((430, 268), (690, 264), 30))
+    room.light(80, 500, 360, "#a8e8f8", .85)
     room.halo(80, 540, 220, "#30c8f0", .3)
     room.lamp(580, 410, 230)
     room.shaft((300, -20), (420, 600), (50, 240), "#a0e8ff", .24)
@@ -66,10 +95,17 @@ def shell(room):
 
 def roof(room):
     rng = chance("stalactites")
-    room.hide(potions.cone("#8878e0"), 232, 96, .58, turn=180, like=mine.ROCK)
-    for x in (*range(-160, 220, 58), 276, 350, 420, 700, 770, *range(850, 1200, 62)):
-        room.put(mine.stalactite(rng.uniform(50, 76), rng.uniform(70, 130) + abs(x - 512) / 12), x, 0)
-    room.put(mine.stalactite(70, 76), 232, 0)
+    room.hide(potions.cone(potions.VIOLET), 232, 98, .58, turn=180)
+    for x, length in ((-150, 220), (-96, 120), (-30, 170), (30, 90), (120, 70), (182, 130), (280, 104), (350, 56),
+                      (420, 84), (700, 70), (770, 110), (930, 60), (1040, 100), (1110, 190), (1170, 240), (232, 72)):
+        room.put(mine.stalactite(34 + length * .3, length, "#7868c0"), x, 8)
+    room.draw([place(mine.boulder(rng.uniform(50, 70), rng.uniform(22, 32), "#584898"), x, -2)
+               for x in range(-160, 1220, 84)])
+    room.put(mine.fossil_dragon(), 900, 130, 1.05, -4)
+    room.put(mine.ammonite(26), 376, 140)
+    room.put(mine.ammonite(16), 690, 176, turn=90)
+    room.light(880, 130, 240, strength=.6)
+    room.light(240, 100, 200, "#c8f8ff", .7)
     room.put(mine.cluster(96, potions.VIOLET), 560, 6, turn=180)
     room.hide(potions.vial(), 612, 66, .58, turn=150)
     room.light(560, 50, 190, "#e8c8ff")
@@ -81,7 +117,8 @@ def roof(room):
 
 def gallery(room):
     """The scaffold on the right, with the miners' mess below it."""
-    room.draw(beam((760, 340), (760, 560), 20, OAK), beam((1070, 340), (1070, 580), 20, OAK), beam((766, 420), (840, 346), 13, OAK), beam((1064, 420), (990, 346), 13, OAK))
+    room.draw(beam((760, 340), (760, 560), 20, OAK), beam((1070, 340), (1070, 580), 20, OAK),
+              beam((766, 420), (840, 346), 13, OAK), beam((1064, 420), (990, 346), 13, OAK))
     room.row(328, (stores.barrel(), 786, .7), (stores.crate(70, 52), 900), (stores.sack(), 1030, .8))
     room.hide(potions.flagon(), 838, 302, .52, like=WOOD)
     room.put(mine.helmet(RED), 904, 270)
@@ -97,32 +134,39 @@ def gallery(room):
     room.hide(potions.squat(), 556, 232, .52, like=mine.ROCK)
     room.put(farm.horseshoe(), 560, 270, .8)
     room.put(lights.hanging_lantern(60), 440, 280, .8)
-    room.lamp(440, 328, 200)
+    room.lamp(440, 328, 200, flickers=True)
 
 
 def crystal_beds(room):
     room.put(mine.boulder(84, 30), 250, 384)
-    room.hide(potions.faceted(potions.CYAN), 284, 336, .56, turn=26)
-    room.put(mine.cluster(104, potions.CYAN), 230, 368)
+    room.hide(potions.faceted(potions.CYAN), 302, 348, .56, turn=14)
+    room.put(mine.cluster(96, potions.CYAN), 226, 370)
     room.light(230, 320, 220, "#c8f8ff")
     room.halo(230, 320, 130, potions.CYAN, .3)
     room.hide(potions.winged(), 150, 262, .52, turn=-14, like="#88a8e0")
-    room.put(mine.cluster(130, potions.MAGENTA), -110, 420, turn=30)
+    room.put(mine.cluster(130, potions.MAGENTA) + mine.boulder(64, 24), -110, 460, turn=20)
     room.put(mine.signpost(), 410, 530)
     for x, y, scale in ((200, 520, 1.2), (236, 530, .8), (328, 524, 1)):
         room.put(food.toadstool(TEAL, "#e0fff0"), x, y, scale)
     room.hide(potions.corkscrew("#48d0b0"), 284, 500, .54)
     room.hide(potions.round_flask(potions.CYAN), 176, 606, .52, turn=50)
-    room.draw(fill(oval(172, 625, 30, 9), "#30a0d0"), stroke(oval(172, 620, 30, 6), WHITE, 1.2, .7, dash="40 50"))
-    room.put(toys.sailing_boat(), 10, 644, .75)
+    room.put(mine.boulder(22, 10, "#5868b0"), 158, 630)
+    room.put(mine.cluster(44, potions.CYAN), 20, 632)
+    room.put(mine.boulder(32, 12, "#5868b0"), 20, 636)
+    room.put(mine.hoist(104), 372, 290, .9)
+    room.draw(beam((360, 276), (446, 270), 12))
+    for x, y, height, turn, colour in ((700, 130, 50, 20, potions.CYAN), (470, 190, 44, -24, potions.MAGENTA),
+                                       (1130, 300, 90, -40, potions.CYAN), (-40, 300, 56, -20, GOLD)):
+        room.put(mine.cluster(height, colour) + mine.boulder(height * .45, height * .18), x, y, turn=turn)
+        room.halo(x, y - height / 2, height * 1.2, colour, .3)
 
 
 def diggings(room):
     jewels = [mine.gem(colour) for colour in (potions.CYAN, potions.MAGENTA, GOLD, potions.VIOLET, potions.LIME)]
     room.draw(contact(96, 606, 634))
     room.put(mine.cluster(70, potions.MAGENTA), 570, 524)
-    room.hide(potions.starlight(), 648, 490, .54, turn=18)
-    room.put(food.heap(130, *jewels, step=15), 604, 532, 1.3)
+    room.put(food.heap(130, *jewels, step=17), 604, 536, 1.3)
+    room.hide(potions.starlight(), 640, 494, .52, turn=18)
     room.put(mine.cart(), 604, 634)
     room.put(mine.mole(), 396, 668, 1.15)
     room.put(furniture.table(200, 84), 880, 618)
@@ -130,23 +174,29 @@ def diggings(room):
     room.put(mine.gem(potions.MAGENTA), 812, 492)
     room.hide(potions.love_philtre(), 882, 478, .46)
     room.row(528, (food.loaf(), 930, .7), (lights.candle_cluster(), 962, .8))
-    room.lamp(962, 494, 240)
+    room.lamp(962, 494, 240, flickers=True)
     room.hide(potions.poison(), 862, 588, .5, turn=-8, like=mine.ROCK)
     room.put(stores.bucket(mouth=INK), 906, 620)
-    room.hide(potions.gourd(), 760, 598, .52, turn=-14, like=stores.BURLAP)
-    room.put(stores.open_sack(place(food.heap(64, *jewels, step=15), 0, 6, .8)), 768, 680)
-    room.put(mine.pickaxe(), 1010, 640, turn=14)
+    room.put(stores.open_sack(place(food.heap(64, *jewels, step=15), 0, 2, .8)), 790, 690)
+    room.hide(potions.gourd(), 744, 652, .52, turn=12, like=stores.BURLAP)
+    room.put(mine.pickaxe(), 1030, 600, turn=14)
+    room.put(mine.dynamite(), 486, 660)
+    room.put(stores.boot(OAK), 820, 622, .7)
+    room.put(crockery.kettle(IRON), 990, 630, .9)
+    room.draw(interior.scattered(220, 660, 640, 100, 16, lambda rng: rng.choice(jewels)))
     room.put(mine.geode(potions.MAGENTA), 290, 744, 1.2)
     room.put(farm.spade(), 330, 700, .8, 96)
     room.light(480, 600, 280, strength=.85)
-    for x, y, height, colour in ((1120, 780, 230, potions.MAGENTA), (-110, 800, 190, potions.VIOLET), (840, 780, 70, potions.CYAN)):
+    room.light(790, 630, 170, strength=.7)
+    for x, y, height, colour in ((1120, 780, 230, potions.MAGENTA), (-110, 800, 190, potions.VIOLET),
+                                 (840, 780, 70, potions.CYAN)):
         room.put(mine.cluster(height, colour), x, y)
         room.light(x, y - height / 2, height * 1.3, lighter(colour, .75))
         room.halo(x, y - height / 2, height, colour, .3)
 
 
 def grotto():
-    room = Room("grotto", "#9c90d4", place(potions.round_flask(), scale=.62))
+    room = Room("grotto", "#9c90d4", place(potions.round_flask(), scale=.62), (560, 500))
     shell(room)
     room.plane()
     for part in (roof, gallery, crystal_beds):

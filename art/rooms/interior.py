@@ -1,6 +1,9 @@
 """Walls, floors, rugs and the sky beyond the windows, in stage coordinates."""
 
-from brush import BRIGHTS, CREAM, ROPE, arch, board, body, chance, dot, nail, rod, star, varied
+import heavens
+import houses
+import lamps
+from brush import BRIGHTS, CREAM, GOLD, ORANGE, ROPE, WHITE, board, body, chance, dot, nail, rod, star, varied
 from pen import (SHADOW, along, box, clipped, curve, darker, fill, glow, join, lerp, lighter, line, linear, mix, oval,
                  place, polar, polygon, rounded, stroke, taper, use)
 
@@ -29,10 +32,13 @@ def masonry(left, top, right, bottom, colour, size=(64, 34), tints=()):
             tone = varied(mix(colour, rng.choice((colour, *tints)), .25), rng)
             shape = rounded([(x + dx + rng.uniform(-1.3, 1.3), y + dy + rng.uniform(-1.3, 1.3)) for dx, dy in
                              ((2, 2), (step - 1, 2), (step - 1, size[1] - 1), (2, size[1] - 1))], size[1] / 4)
-            stones += [fill(shape, linear((0, lighter(tone, .32)), (.14, tone), (.8, darker(tone, .1)),
-                                          (1, darker(tone, .35)))),
-                       [fill(oval(x + step * rng.uniform(.2, .8), y + size[1] * rng.uniform(.3, .75), rng.uniform(1, 5), 1.2),
-                             darker(tone, .5), .3) for _ in range(2)]]
+            stones += [fill(shape,
+                            linear((0, lighter(tone, .32)), (.14, tone), (.8, darker(tone, .1)),
+                                   (1, darker(tone, .35)))),
+                       [fill(oval(x + step * rng.uniform(.2, .8), y + size[1] * rng.uniform(.3, .75), rng.uniform(1, 5),
+                                  1.2),
+                             darker(tone, .5), .3)
+                        for _ in range(2)]]
             x += step
     wall = box(left, top, right - left, bottom - top)
     return fill(wall, darker(colour, .48)) + clipped(wall, stones)
@@ -60,13 +66,15 @@ def floorboards(top, colour, vanishing=(512, 230), width=44):
         joints = [top, rng.uniform(top + 20, top + 110), rng.uniform(top + 130, BOTTOM), BOTTOM + 10]
         for far, near in zip(joints, joints[1:]):
             tone = varied(colour, rng)
-            corners = [_ground(x + dx, y, top, vanishing) for dx, y in ((0, far), (width, far), (width, near), (0, near))]
+            corners = [_ground(x + dx, y, top, vanishing)
+                       for dx, y in ((0, far), (width, far), (width, near), (0, near))]
             boards += [fill(polygon(corners), tone, edge=darker(colour, .65), width=1.3),
                        stroke(line(corners[3], corners[0], corners[1]), lighter(tone, .4), 1.2, .5),
                        [nail(*_ground(x + dx, far + 6, top, vanishing), 1.5) for dx in (9, width - 9)]]
             for _ in range(7):
                 across, start = x + rng.uniform(4, width - 4), rng.uniform(far, near)
-                streak = [_ground(across + rng.uniform(-1, 1), lerp(start, rng.choice((far, near)), share), top, vanishing)
+                streak = [_ground(across + rng.uniform(-1, 1), lerp(start, rng.choice((far, near)), share), top,
+                                  vanishing)
                           for share in (0, .8)]
                 boards.append(stroke(line(*streak), darker(tone, .5), rng.uniform(.6, 1.4), .3))
     return join(boards, _wall_shadow(top))
@@ -97,7 +105,8 @@ def wallpaper(left, top, right, bottom, colour, motif, step=56):
 
 
 def braided_rug(rx, ry, *colours):
-    rings = [(rx * (1 - ring / 10), ry * (1 - ring / 10), colours[ring % len(colours)]) for ring in range(10)]
+    rings = [(rx * (1 - ring / 10), ry * (1 - ring / 10), mix(colours[ring % len(colours)], colours[0], .5))
+             for ring in range(10)]
     return join(glow(4, 5, rx * 1.15, SHADOW, .8, ry * 1.25),
                 (fill(oval(0, 0, a, b), colour, edge=darker(colour, .5), width=.8)
                  + stroke(oval(0, 0, a - rx / 20, b - ry / 20), lighter(colour, .5), 2, .45, dash="3 6")
@@ -112,19 +121,12 @@ def night_sky(left, top, width, height, *colours):
 
 
 def full_moon(x, y, radius):
-    craters = [dot(x + dx * radius, y + dy * radius, size * radius, "#f0cc98", .55)
-               for dx, dy, size in ((-.35, .25, .22), (.3, -.3, .15), (.35, .4, .12), (-.2, -.45, .09))]
-    return join(glow(x, y, radius * 2.6, "#ffeccb", .7), fill(oval(x, y, radius), "url(#moon-face)"), craters)
+    return heavens.full_moon(chance(x, y), x, y, radius)
 
 
 def rooftops(left, right, y, colour):
     """The town's crooked skyline."""
-    rng, houses = chance(left, y), []
-    for x in range(left, right, 30):
-        eaves = y - rng.uniform(16, 44)
-        houses += [fill(f"M{x} {y + 60}V{eaves}h-4q13-8 {rng.uniform(15, 22)}-30q4 22 17 30h-4V{y + 60}Z", colour),
-                   fill(arch(x + 14, eaves + 13, 6, 10), "#ffd04c")]
-    return join(houses)
+    return join(houses.skyline(chance(left, y), [(left, y), ((left + right) / 2, y + 6), (right, y)], 10, 30, colour))
 
 
 def cobweb(radius):
@@ -148,6 +150,20 @@ def scattered(left, top, width, height, count, draw):
 
 
 def bunting(points, count, colours=BRIGHTS):
-    flags = [place(body("M-12 0H12Q8 16 0 29Q-8 16-12 0Z", colours[index % len(colours)], dot(0, 10, 3, CREAM, .8), depth=3),
-                   *along(points, (index + .5) / count), turn=(index * 7) % 13 - 6) for index in range(count)]
+    flags = [place(body("M-12 0H12Q8 16 0 29Q-8 16-12 0Z", colours[index % len(colours)], dot(0, 10, 3, CREAM, .8),
+                        depth=3),
+                   *along(points, (index + .5) / count), turn=(index * 7) % 13 - 6)
+             for index in range(count)]
     return join(flags, rod(curve(points), ROPE, 1.4))
+
+
+def paper_lanterns(points, count, colours=(ORANGE, GOLD, "#f85c6c")):
+    return join(rod(curve(points), ROPE, 1.4),
+                (place(lamps.paper_lantern(colours[index % len(colours)]), *along(points, (index + .5) / count), .85)
+                 for index in range(count)))
+
+
+def steam(x, y):
+    return join(fill(taper([(x + dx, y), (x + dx - 6, y - 14), (x + dx + 5, y - 30), (x + dx - 2, y - 46)], 0, 7, 5, 0),
+                     WHITE, .28)
+                for dx in (-5, 6))

@@ -13,7 +13,8 @@ BITS = {
 
 
 def _key(bow_art, metal, bit):
-    return join(body(BITS[bit], metal, depth=2), rod("M0-12V47", metal, 7.5), rod("M-6-6H6M-5 1H5", metal, 3.6), bow_art)
+    return join(body(BITS[bit], metal, depth=2), rod("M0-12V47", metal, 7.5), rod("M-6-6H6M-5 1H5", metal, 3.6),
+                bow_art)
 
 
 def ring(metal=GOLD):
@@ -46,11 +47,14 @@ def cog(metal=IRON):
 
 
 def scrolled(metal=COPPER):
-    return _key(both(rod("M0-12C26-16 26-44 11-44C2-44 2-30 11-31", metal, 5)) + ball(0, -46, 4.5, metal), metal, "cross")
+    return _key(both(rod("M0-12C26-16 26-44 11-44C2-44 2-30 11-31", metal, 5)) + ball(0, -46, 4.5, metal), metal,
+                "cross")
 
 
 def leafy(metal="#94b444"):
-    return _key(rod("M0-12C-26-20-18-42 0-51C18-42 26-20 0-12Z", metal, 5.5) + rod("M0-14V-38M0-22l8-8M0-22l-8-8", metal, 2.4), metal, "comb")
+    return _key(rod("M0-12C-26-20-18-42 0-51C18-42 26-20 0-12Z", metal, 5.5)
+                + rod("M0-14V-38M0-22l8-8M0-22l-8-8", metal, 2.4),
+                metal, "comb")
 
 
 def crowned(metal=GOLD):
@@ -58,7 +62,8 @@ def crowned(metal=GOLD):
 
 
 def gourd(metal=ORANGE):
-    return _key([rod("M0-44l3-7", GREEN, 4), rod(oval(0, -28, 21, 16), metal, 5), rod(oval(0, -28, 9, 16), metal, 3.4)], metal, "fangs")
+    return _key([rod("M0-44l3-7", GREEN, 4), rod(oval(0, -28, 21, 16), metal, 5), rod(oval(0, -28, 9, 16), metal, 3.4)],
+                metal, "fangs")
 
 
 def square(metal=STEEL):

@@ -49,14 +49,17 @@ def candelabra(colour=GOLD):
 def desk_lamp(shade=GREEN):
     """The light is 60 above its foot."""
     panes = [stroke(f"M{x * .2} -100Q{x * .9} -90 {x} -56", darker(shade, .6), 1.2) for x in (-26, -9, 9, 26)]
-    return join(contact(20), turned([(20, 0), (15, 6), (4, 11), (9, 26), (4, 40), (4, 62)], GOLD), dot(0, -58, 11, GLOWING[0]),
+    return join(contact(20), turned([(20, 0), (15, 6), (4, 11), (9, 26), (4, 40), (4, 62)], GOLD),
+                dot(0, -58, 11, GLOWING[0]),
                 body("M-40-62C-36-108 36-108 40-62" + scallops(40, -40, -62, 5, 3) + "Z", shade,
-                     glow(0, -68, 38, "#fffca0", .9, 26), panes), ball(0, -99, 4, GOLD))
+                     glow(0, -68, 38, "#fffca0", .9, 26), panes),
+                ball(0, -99, 4, GOLD))
 
 
 def fire(width):
     rng = chance(width)
-    logs = [place(turned([(9, 0), (9, width * .8)], OAK, lid=PINE, glossy=False), side * width * .42, -6, turn=-side * 76)
+    logs = [place(turned([(9, 0), (9, width * .8)], OAK, lid=PINE, glossy=False), side * width * .42, -6,
+                  turn=-side * 76)
             for side in (-1, 1)]
     return join(glow(0, -20, width * 1.1, "#ff8a24", .9),
                 (flame(width * share, -8, width * (.95 - abs(share) * 1.3) * rng.uniform(.8, 1.1))
@@ -64,7 +67,9 @@ def fire(width):
 
 
 def fairy_lights(points, count, colours=("#ffd858", "#ff8ca4", "#8cf0d8")):
-    bulbs = [place([glow(0, 8, 17, colours[index % len(colours)], .7), patch(oval(0, 8, 4, 6), colours[index % len(colours)]),
-                    dot(0, 8, 2.2, WHITE), patch(box(-2, -1, 4, 4), IRON)], *along(points, (index + .5) / count))
+    bulbs = [place([glow(0, 8, 17, colours[index % len(colours)], .7),
+                    patch(oval(0, 8, 4, 6), colours[index % len(colours)]), dot(0, 8, 2.2, WHITE),
+                    patch(box(-2, -1, 4, 4), IRON)],
+                   *along(points, (index + .5) / count))
              for index in range(count)]
     return join(stroke(curve(points), INK, 1.6), bulbs)

@@ -9,7 +9,7 @@ from collections import namedtuple
 
 from brush import WHITE, chance
 from pen import (SHADOW, Sheet, blended, box, define, fill, glow, group, hazed, join, lerp, lighter, linear, mix,
-                 multiply, oval, place, polar, polygon, radial, tag, use)
+                 multiply, number, oval, place, polar, polygon, radial, tag, use)
 
 BOUNDS = (-172, 0, 1368, 768)
 CANVAS = box(*BOUNDS)
@@ -32,8 +32,8 @@ def _silhouette(level):
     return _filter(tag("feColorMatrix", values=f"0 0 0 0 {level} " * 3 + "0 0 0 4 -3"))
 
 
-def _shadow():
-    return [tag("feColorMatrix", values="0 0 0 0 .13 0 0 0 0 .02 0 0 0 0 .2 0 0 0 .6 0"),
+def _shadow(strength=.66):
+    return [tag("feColorMatrix", values=f"0 0 0 0 .13 0 0 0 0 .02 0 0 0 0 .2 0 0 0 {strength} 0"),
             tag("feGaussianBlur", stdDeviation=4.5), tag("feOffset", dx=5, dy=5)]
 
 
@@ -52,16 +52,23 @@ def _mottle():
 
 
 class Room:
-    def __init__(self, name, ambient, icon):
-        """`ambient` is the light far from every lamp; `icon` stands for the hidden objects on the collector."""
+    def __init__(self, name, ambient, icon, sun, solidity=None):
+        """`ambient` is the light far from every lamp, and `icon` stands for the hidden objects on the collector.
+
+        `sun` is the point at the foot of the back wall from which shadows spread over the floor. With a `solidity`
+        below 1 the room shows through the objects while they hide.
+        """
         self.name = name
         self.hidden = []
+        self.flames = []
         self._icon = icon
+        self._sun = sun
+        self._solidity = solidity
         self._layers = []
         self._plane_starts = []
         self._light = [fill(CANVAS, ambient)]
         self._daylight = []
-        self._warmth = [fill(CANVAS, "#141010")]
+        self._warmth = [fill(CANVAS, "#201a14")]
         self._air = []
 
     def draw(self, *art, origin=None):
@@ -91,7 +98,7 @@ class Room:
         falloff = ((0, 1), (.3, .9), (.6, .45), (.82, .13), (1, 0))
         paint = radial(*((offset, colour, share) for offset, share in falloff), centre=(.5, .5), radius=.5)
         self._light.append(fill(oval(x, y, radius, ry), paint, strength))
-        self._warmth.append(glow(x, y, radius, multiply(multiply(colour, colour), "#585048"), strength * .8, ry))
+        self._warmth.append(glow(x, y, radius, multiply(multiply(colour, colour), "#484038"), strength * .8, ry))
 
     def daylight(self, outline):
         """Keeps the gloom off a view of the outside."""
@@ -100,8 +107,10 @@ class Room:
     def halo(self, x, y, radius, colour="#ff9c30", strength=.6, ry=None):
         self._air.append(glow(x, y, radius, colour, strength, ry))
 
-    def lamp(self, x, y, radius, colour="#ffa030"):
+    def lamp(self, x, y, radius, colour="#ffa030", flickers=False):
         """The light and the halo of a flame."""
+        if flickers:
+            self.flames.append((x, y, colour))
         self.light(x, y, radius, mix(colour, WHITE, .72))
         self.halo(x, y, radius * .6, colour, .13)
         self.halo(x, y, min(64, radius * .24), colour, .6)
@@ -114,7 +123,8 @@ class Room:
         for share in (1, .88, .74, .58, .4):
             corners = [polar(*point, width * share / 2, heading + side) for point, width, side in
                        ((start, widths[0], 90), (start, widths[0], -90), (end, widths[1], -90), (end, widths[1], 90))]
-            self._air.append(fill(polygon(corners), paint, strength / 4))
+            self._air.append(fill(polygon(corners), paint, strength / 3.2))
+            self._warmth.append(fill(polygon(corners), paint, strength / 5))
         for _ in range(16):
             share = rng.uniform(.1, .9)
             x, y = polar(*lerp(start, end, share), lerp(*widths, share) * rng.uniform(-.5, .5), heading + 90)
@@ -134,8 +144,18 @@ class Room:
         layers = [group(layer.art, id=layer.name) for layer in self._layers]
         cuts = [*self._plane_starts, len(layers)]
         shadowed = _filter(_shadow(), tag("feComposite", **{"in": "SourceGraphic"}))
-        return [fill(CANVAS, SHADOW), layers[:cuts[0]],
+        return [fill(CANVAS, SHADOW), layers[:cuts[0]], self._floor_shadows(),
                 (group(layers[start:end], filter=shadowed) for start, end in zip(cuts, cuts[1:]))]
+
+    def _floor_shadows(self):
+        """Whatever stands on the floor is laid down on it once more, leaning away from the sun."""
+        sun_x, floor = self._sun
+        laid = []
+        for name, _, (x, y) in (layer for layer in self._layers if layer.origin and layer.origin[1] > floor + 10):
+            lean = max(-.8, min(.8, (x - sun_x) / 420))
+            laid.append(group(use(name), transform=f"translate({x} {y}) matrix(1 0 {number(-lean)} -.36 0 0) "
+                                                   f"translate({-x} {-y})"))
+        return group(laid, filter=_filter(_shadow(.42)))
 
     def _lighting(self):
         vignette = radial((.55, SHADOW, 0), (1, SHADOW, .5), centre=(.5, .48), radius=.72)
@@ -149,4 +169,5 @@ class Room:
         uncovered = _mask(fill(CANVAS, WHITE), group(covers, filter=_silhouette(0)))
         lit = group(fill(CANVAS, SHADOW), hidden.disguised, lighting,
                     mask=_mask(group(hidden.disguised, filter=_silhouette(1))))
-        return place(group(group(hidden.disguised, filter=_filter(_shadow())), lit, mask=uncovered), -hidden.x, -hidden.y)
+        shadow = group(hidden.disguised, filter=_filter(_shadow()))
+        return place(group(shadow, lit, mask=uncovered, opacity=self._solidity), -hidden.x, -hidden.y)

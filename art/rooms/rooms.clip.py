@@ -13,9 +13,14 @@ def hidden_object(room, index, hidden):
     return tag("clip", frames, name=f"item_{index}", x=hidden.x, y=hidden.y)
 
 
+def flicker(x, y, colour):
+    halo = tag("picture", src="rooms/halo", tint=colour, blend="add")
+    return tag("use", halo, clip="Flicker", x=x, y=y, low=.3, mouse="false")
+
+
 def room_clip(clip_name, script):
     room = runpy.run_path(str(Path(__file__).with_name(f"{script}.svg.py")))[script]()
-    return tag("clip", tag("picture", src=f"rooms/{room.name}"),
+    return tag("clip", tag("picture", src=f"rooms/{room.name}"), (flicker(*flame) for flame in room.flames),
                (hidden_object(room, index, hidden) for index, hidden in enumerate(room.hidden, 1)),
                tag("use", clip="HiddenCollector", name="items_container", x=512, y=730, icon=f"rooms/{room.name}-icon"),
                name=clip_name)
