@@ -160,8 +160,8 @@ def cart(room):
     room.draw(contact(130, 730, 656), rod("M660 590L548 566", WOOD, 9), rod("M668 600L660 656", OAK, 9),
               [beam((640 + inset, y), (850 - inset, y), 24, "#c8483c") for y, inset in ((588, 8), (564, 4), (540, 0))],
               beam((656, 526), (664, 602), 13, PINE), beam((834, 526), (826, 602), 13, PINE))
-    room.hide(keys.ring(PINE), 789, 591, .5, turn=45)
     room.put(farm.wheel(56, spokes=(0, 45, 90, 135, 180, 225, 270)), 768, 612)
+    room.hide(keys.ring(), 790, 590, .5, turn=225, like=WOOD)
 
 
 def foreground(room):

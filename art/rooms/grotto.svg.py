@@ -20,6 +20,7 @@ from room import Room
 TUNNEL = arch(560, 500, 190, 230)
 POOL = curve([(-190, 560), (20, 530), (220, 556), (300, 610), (210, 672), (-20, 690), (-190, 680)], closed=True)
 GROUND = "M-180 520Q200 500 470 496H660Q900 500 1204 540V776H-180Z"
+GAP = [(410, 250), (392, 170), (440, 96), (520, 62), (620, 56), (716, 90), (756, 170), (720, 256), (560, 270)]
 
 
 def rock_face():
@@ -35,6 +36,24 @@ def rock_face():
                     rng.uniform(80, 480), rng.uniform(.4, .7), rng.uniform(-50, 50))
               for _ in range(46)]
     return join(fill(box(-180, 0, 1384, 560), "#2c2058"), hazed(stones, "#4c409c", .22), glints)
+
+
+def far_cavern():
+    """A greater cave with a trestle across it, seen through a gap in the wall."""
+    rng = chance("cavern")
+    pillars = [fill(taper([(x, 40), (x + 5, 150), (x - 3, 280)], 74, waist, 66), colour)
+               for x, waist, colour in ((510, 7, "#68a8e8"), (650, 10, "#68a8e8"), (444, 18, "#4868c8"),
+                                        (716, 15, "#4868c8"))]
+    icicles = [place(fill("M-13 0Q-4 20 0 56Q4 20 13 0Z", "#5080d8"), x, 50, rng.uniform(.7, 1.4))
+               for x in range(470, 700, 27)]
+    glimmers = [place(hazed(mine.cluster(height, potions.MAGENTA), "#90d0f8", .35), x, 256)
+                for x, height in ((474, 50), (600, 40), (690, 56))]
+    trestle = stroke("M390 178H760M390 184H760" + "".join(f"M{x} 184v90l36-90v90l-36-90" for x in range(400, 750, 72)),
+                     "#40389c", 2.6)
+    train = [place(hazed([place(mine.cluster(70, GOLD), 0, -90), mine.cart()], "#40389c", .45), x, 177, .19)
+             for x in (548, 586, 624)]
+    return recess(curve(GAP, closed=True), radial("#c8fcff", "#70c8f0", "#4860c8", centre=(.5, .62), radius=.62),
+                  pillars, icicles, trestle, train, glimmers, heavens.motes(rng, (420, 90, 320, 150), 18, "#e0fcff"))
 
 
 def tunnel():
@@ -72,11 +91,16 @@ def water():
 
 def shell(room):
     rng = chance("roof")
-    room.draw(rock_face(), fill(GROUND, linear("#54407c", "#8868a0")), tunnel(),
+    room.draw(rock_face(), far_cavern(), fill(GROUND, linear("#54407c", "#8868a0")), tunnel(),
               interior.scattered(240, 520, 950, 250, 110,
                                  lambda pebbles: mine.boulder(pebbles.uniform(5, 15), 8, "#8470b0")),
               rails(), water())
     room.plane()
+    room.draw(place(mine.boulder(rng.uniform(22, 36), rng.uniform(17, 24), "#6850a8"), *along(GAP[:-1], step / 17),
+                    turn=rng.uniform(-30, 30))
+              for step in range(18))
+    room.light(572, 170, 230, "#d8f8ff", ry=150)
+    room.halo(572, 170, 240, potions.CYAN, .16)
     room.draw([place(mine.boulder(rng.uniform(24, 40), rng.uniform(14, 20)),
                      *along([(200, 540), (290, 584), (280, 650), (120, 696), (-180, 696)], step / 15))
                for step in range(16)],
@@ -101,13 +125,12 @@ def roof(room):
         room.put(mine.stalactite(34 + length * .3, length, "#7868c0"), x, 8)
     room.draw([place(mine.boulder(rng.uniform(50, 70), rng.uniform(22, 32), "#584898"), x, -2)
                for x in range(-160, 1220, 84)])
-    room.put(mine.fossil_dragon(), 900, 130, 1.05, -4)
-    room.put(mine.ammonite(26), 376, 140)
-    room.put(mine.ammonite(16), 690, 176, turn=90)
+    room.put(mine.fossil_dragon(), 924, 126, 1, -4)
+    room.put(mine.ammonite(24), 340, 140)
     room.light(880, 130, 240, strength=.6)
     room.light(240, 100, 200, "#c8f8ff", .7)
-    room.put(mine.cluster(96, potions.VIOLET), 560, 6, turn=180)
-    room.hide(potions.vial(), 612, 66, .58, turn=150)
+    room.put(mine.cluster(84, potions.VIOLET), 560, 6, turn=180)
+    room.hide(potions.vial(), 606, 56, .58, turn=150)
     room.light(560, 50, 190, "#e8c8ff")
     room.halo(560, 50, 130, potions.VIOLET, .35)
     bulbs = [(130, 150), (250, 200), (370, 206), (440, 256)]
@@ -131,7 +154,7 @@ def gallery(room):
     room.hide(potions.moonshine(), 898, 400, .5, like="#8868a0")
     room.put(furniture.ladder(250), 716, 560, turn=5)
     room.row(250, (mine.helmet(), 480), (mine.geode(potions.CYAN), 632, .8))
-    room.hide(potions.squat(), 556, 232, .52, like=mine.ROCK)
+    room.hide(potions.squat("#60a8f0"), 556, 232, .52, like="#70b8f0")
     room.put(farm.horseshoe(), 560, 270, .8)
     room.put(lights.hanging_lantern(60), 440, 280, .8)
     room.lamp(440, 328, 200, flickers=True)
@@ -155,7 +178,7 @@ def crystal_beds(room):
     room.put(mine.boulder(32, 12, "#5868b0"), 20, 636)
     room.put(mine.hoist(104), 372, 290, .9)
     room.draw(beam((360, 276), (446, 270), 12))
-    for x, y, height, turn, colour in ((700, 130, 50, 20, potions.CYAN), (470, 190, 44, -24, potions.MAGENTA),
+    for x, y, height, turn, colour in ((760, 170, 50, 50, potions.CYAN), (398, 196, 44, -40, potions.MAGENTA),
                                        (1130, 300, 90, -40, potions.CYAN), (-40, 300, 56, -20, GOLD)):
         room.put(mine.cluster(height, colour) + mine.boulder(height * .45, height * .18), x, y, turn=turn)
         room.halo(x, y - height / 2, height * 1.2, colour, .3)

@@ -191,7 +191,7 @@ def fireside(room):
     room.put(furniture.armchair("#c85c84") + place(furniture.cushion(GOLD), 6, -70, 1.1, -14), -70, 780, 1.2)
     room.draw(rod("M280 650C290 760 320 700 372 728", TEAL, 1.4))
     room.draw(place([stores.yarn(ROSE, 15), rod("M6-20L16-62M12-18L30-54", STEEL, 2)], 280, 646))
-    room.hide(cats.curled(), 244, 622, .58)
+    room.hide(cats.curled(), 244, 619, .58)
     room.put(stores.basket(place(stores.yarn(TEAL), 22, 12, .8), handle=False), 250, 680, 1.25)
     room.put(stores.yarn(TEAL), 380, 738)
     room.hide(cats.playing(), 130, 612, .56, like=PLUM)
