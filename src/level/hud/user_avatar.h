@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scope.h"
+#include "utils/photo_loader.h"
+
+namespace pendrake {
+
+struct GameData;
+
+/// The player's picture in the rating column. A click on it opens the player's profile.
+class UserAvatar {
+public:
+    UserAvatar(GameData& game_data, Clip& clip);
+
+    Clip& clip() const { return clip_; }
+    /// The slot for a star, counting from 0.
+    Node& star(std::size_t index) const;
+
+    /// A player without a picture keeps the guest's look.
+    void update_avatar(const std::string& user_id);
+    bool is_photo_loaded() const { return photo_loaded_; }
+
+private:
+    GameData& game_data_;
+    Clip& clip_;
+    PhotoLoader photo_loader_;
+    std::string url_profile_;
+    bool photo_loaded_ = false;
+    Scope scope_;
+};
+
+}  // namespace pendrake

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/display/fwd.h"
+#include "engine/geometry.h"
+#include "engine/time.h"
+
+namespace pendrake {
+
+class Scope;
+struct GameData;
+
+/// What the level screen shares with its panels.
+struct LevelContext {
+    GameData& game_data;
+    /// The layer for flying clips.
+    Clip& moving_holder;
+    /// Owns whatever a level has pending, and is cancelled with it, so that nothing of one level reaches the next.
+    Scope& level_scope;
+
+    /// Puts the picture into the flying layer at a stage point.
+    Node& launch(NodePtr picture, Point pt) const;
+    /// The flight of something collected, between two stage points: a hop, and then a dive into its counter.
+    void collect(NodePtr picture, Point from, Point to, std::function<void()> on_landing) const;
+    /// Swells the node to that scale and back, each way taking `half`.
+    void pulse(Node& node, double scale, Duration half) const;
+};
+
+/// Moves the node to another holder, leaving it where it is on the stage and as large.
+void move_to(Clip& holder, Node& node);
+
+}  // namespace pendrake

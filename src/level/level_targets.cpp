@@ -1,0 +1,72 @@
+#include "level/level_targets.h"
+
+#include "engine/assets/bundle.h"
+#include "engine/display/clip.h"
+#include "engine/display/text_field.h"
+#include "engine/log.h"
+#include "level/target_icon.h"
+#include "shell/services/game_data.h"
+#include "shell/services/game_utils.h"
+
+namespace pendrake {
+namespace {
+
+TextKey phrase(std::string phrase_id) { return {"game_play", "level_targets", std::move(phrase_id)}; }
+
+TextKey description(const Target& target) {
+    if (target.type == TargetType::normal) return phrase("1");
+    if (target.type == TargetType::tiles) return phrase("target_tiles");
+    return phrase(fmt::format("target_{}_{}", TARGET_TYPES[target.type], target.id));
+}
+
+}  // namespace
+
+LevelTargetsItem::LevelTargetsItem(GameData& game_data, const Target& target)
+    : clip_(game_data.bundle.make("LevelTargetsItem")) {
+    Clip& icon_holder = clip_->clip("icon_holder");
+    show_target_icon(icon_holder, icon_holder.local_bounds(), game_data.bundle, target);
+    game_data.utils->update_text(clip_->text("info_txt"), description(target));
+    clip_->text("amount_mc/txt").set_text(std::to_string(target.amount));
+}
+
+Node& LevelTargetsItem::get_icon_mc() const { return clip_->part("icon_holder"); }
+Node& LevelTargetsItem::get_amount_mc() const { return clip_->part("amount_mc"); }
+
+LevelTargets::LevelTargets(GameData& game_data)
+    : game_data_(game_data),
+      clip_(game_data.bundle.make("LevelTargets")),
+      items_holder_(clip_->clip("items_holder")),
+      area_height_(clip_->part("bg").height()),
+      scope_(game_data.scheduler) {
+    clip_->part("bg").set_visible(false);
+    clip_->set_position({(game_data.config->dim.W - clip_->width()) / 2, game_data.config->dim.H / 2});
+    scope_.listen(*clip_, CLICK, [this] { dismiss(); });
+}
+
+void LevelTargets::update_targets(std::span<const Target> targets) {
+    game_data_.utils->update_text(clip_->text("title_txt"), phrase("title"));
+    game_data_.utils->update_text(clip_->text("button_play/txt"), phrase("play"));
+    items_holder_.remove_children();
+    target_items_.clear();
+    const double share = area_height_ / static_cast<double>(targets.size());
+    double middle = share / 2;
+    for (const Target& target : targets) {
+        const ClipPtr& row = target_items_.emplace_back(game_data_, target).clip();
+        items_holder_.add(row, {0, middle - row->height() / 2});
+        middle += share;
+    }
+    show_content(true);
+}
+
+void LevelTargets::show_content(bool shown) {
+    items_holder_.set_visible(shown);
+    clip_->part("targets_bg").set_visible(shown);
+}
+
+void LevelTargets::dismiss() {
+    if (!items_holder_.visible()) return;
+    show_content(false);
+    send(MOVE_LEVEL_TARGETS, {target_items_});
+}
+
+}  // namespace pendrake

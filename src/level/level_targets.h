@@ -1,0 +1,54 @@
+#pragma once
+
+#include <span>
+
+#include "engine/display/fwd.h"
+#include "engine/scope.h"
+#include "shell/services/targets.h"
+
+namespace pendrake {
+
+struct GameData;
+
+/// A row of the targets popup.
+class LevelTargetsItem {
+public:
+    LevelTargetsItem(GameData& game_data, const Target& target);
+
+    const ClipPtr& clip() const { return clip_; }
+    /// The two parts that fly into the row's slot.
+    Node& get_icon_mc() const;
+    Node& get_amount_mc() const;
+
+private:
+    ClipPtr clip_;
+};
+
+struct TargetItems {
+    std::span<const LevelTargetsItem> target_items;
+};
+
+inline constexpr EventType<TargetItems> MOVE_LEVEL_TARGETS{"MOVE_LEVEL_TARGETS"};
+
+/// The popup that lists a level's targets before it begins. The first click on it sends MOVE_LEVEL_TARGETS.
+class LevelTargets : public Emitter {
+public:
+    explicit LevelTargets(GameData& game_data);
+
+    const ClipPtr& clip() const { return clip_; }
+    void update_targets(std::span<const Target> targets);
+
+private:
+    void show_content(bool shown);
+    void dismiss();
+
+    GameData& game_data_;
+    ClipPtr clip_;
+    Clip& items_holder_;
+    /// The height that the rows share.
+    double area_height_;
+    std::vector<LevelTargetsItem> target_items_;
+    Scope scope_;
+};
+
+}  // namespace pendrake
