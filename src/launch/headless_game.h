@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/display/stage.h"
+#include "engine/random.h"
+#include "host/curl_http.h"
+#include "host/headless.h"
+#include "shell/main.h"
+
+namespace pendrake {
+
+/// The whole game without window or sound device, on a clock that moves only when told to.
+class HeadlessGame {
+public:
+    struct Setting {
+        std::uint64_t seed = 1;
+        DeviceTime device_time{1'800'000'000s};
+        std::filesystem::path data_dir;
+    };
+
+    /// The bundle and the store must outlive it. Its end is the program's end, which flushes the store.
+    HeadlessGame(Bundle& bundle, Store& store, const Startup& startup, const Setting& setting);
+
+    /// Whenever a request is in flight, its reply arrives before the clock moves on.
+    void wait(Duration span);
+    /// Returns whether the condition came to hold, on some frame, within the limit.
+    bool wait_until(const std::function<bool()>& condition, Duration limit);
+    void click(Point point);
+    void drag(Point from, Point to);
+
+    GameData& game_data() { return main.game_data(); }
+    /// Throws when start-up has not got that far.
+    Game& game() const;
+
+    Scheduler scheduler;
+    Stage stage{scheduler};
+    Random random;
+    SilentAudio audio{scheduler};
+    CurlHttp http;
+    HeadlessSystem system;
+    Main main;
+
+private:
+    void await_replies();
+};
+
+}  // namespace pendrake

@@ -1,0 +1,59 @@
+#include "windows/game_window.h"
+
+#include "engine/display/text_field.h"
+#include "shell/services/game_data.h"
+#include "shell/services/game_utils.h"
+
+namespace pendrake {
+
+GameWindow::GameWindow(GameData& game_data, std::string_view clip_name)
+    : Widget(game_data, clip_name), afterwards_(game_data.scheduler) {}
+
+void GameWindow::init(const WindowParams& params) {
+    params_ = params;
+    if (clip_->find("button_close")) on_click("button_close", [this] { handler_window_close(); });
+    open();
+}
+
+void GameWindow::leave() {
+    left_ = true;
+    scope_.cancel();
+    on_leave();
+}
+
+void GameWindow::close_and_show(WindowParams next) {
+    close();
+    send(SHOW_WINDOW, next);
+}
+
+void GameWindow::close_and_return() {
+    close();
+    if (params_.prev_params) send(SHOW_WINDOW, *params_.prev_params);
+}
+
+TextKey GameWindow::phrase(std::string phrase_id, std::vector<TextValue> values) const {
+    return {"game_windows", window_id(), std::move(phrase_id), std::move(values)};
+}
+
+void GameWindow::set_text(std::string_view part, std::string phrase_id, std::vector<TextValue> values) {
+    game_data_.utils->update_text(clip_->text(part), phrase(std::move(phrase_id), std::move(values)));
+}
+
+void GameWindow::set_number(std::string_view part, std::int64_t number) {
+    clip_->text(part).set_text(std::to_string(number));
+}
+
+void GameWindow::on_click(std::string_view part, Scope::Action action) {
+    scope_.listen(clip_->part(part), CLICK, std::move(action));
+}
+
+void GameWindow::add_button(std::string_view part, std::string phrase_id, Scope::Action action, ButtonFeel feel) {
+    Clip& button = clip_->clip(part);
+    button.make_button(feel.frame_on_release);
+    if (!phrase_id.empty()) game_data_.utils->update_text(button.text("txt"), phrase(std::move(phrase_id)));
+    if (feel.sounds_on_hover)
+        scope_.listen(button, POINTER_OVER, [this] { send(SOUND_EVENT, sound_effect("button_over")); });
+    scope_.listen(button, CLICK, std::move(action));
+}
+
+}  // namespace pendrake

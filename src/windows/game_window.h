@@ -1,0 +1,73 @@
+#pragma once
+
+#include "shell/services/game_events.h"
+#include "shell/services/platform_events.h"
+#include "shell/services/widget.h"
+
+namespace pendrake {
+
+/// The ways in which dialogs differ as to their buttons.
+struct ButtonFeel {
+    int frame_on_release = 1;
+    bool sounds_on_hover = false;
+};
+
+inline constexpr ButtonFeel QUIET_BUTTON{};
+inline constexpr ButtonFeel LIVELY_BUTTON{.frame_on_release = 2, .sounds_on_hover = true};
+
+/// The base of every dialog. Its art is drawn around its origin.
+///
+/// `scope_` ends when the dialog leaves the screen, so its buttons and animations cannot act after that. What must
+/// follow the close goes in `afterwards_`. The dialog lives on, and its events are still relayed, until that is idle
+/// and it awaits no reply.
+class GameWindow : public Widget {
+public:
+    /// Keeps the request as `params_`, and calls `open`.
+    void init(const WindowParams& params);
+    /// The manager has taken it off the screen, whether or not it asked to be.
+    void leave();
+    bool finished() const { return left_ && !afterwards_.busy() && !awaits_reply(); }
+
+    const std::string& window_id() const { return params_.window_id; }
+    void set_overlay(ClipPtr overlay) { wnd_overlay_ = std::move(overlay); }
+    const ClipPtr& get_overlay() const { return wnd_overlay_; }
+
+    virtual void update_language() {}
+    virtual void update_full_screen() {}
+    /// Every dialog that still lives is handed the same record.
+    virtual void notification_reply(FriendsReply&) {}
+
+protected:
+    GameWindow(GameData& game_data, std::string_view clip_name);
+
+    virtual void open() = 0;
+    /// What `button_close` does: it closes the dialog.
+    virtual void handler_window_close() { close(); }
+    /// The place to stop a sound that would otherwise go on.
+    virtual void on_leave() {}
+    virtual bool awaits_reply() const { return false; }
+
+    bool is_open() const { return !left_; }
+    void close() { send(WINDOW_CLOSE); }
+    /// Closes, and asks for the next dialog, which takes its turn in the queue.
+    void close_and_show(WindowParams next);
+    /// Closes, and asks for `prev_params` if the request has them.
+    void close_and_return();
+
+    /// One of this dialog's phrases: those under "game_windows" and its window id.
+    TextKey phrase(std::string phrase_id, std::vector<TextValue> values = {}) const;
+    void set_text(std::string_view part, std::string phrase_id, std::vector<TextValue> values = {});
+    void set_number(std::string_view part, std::int64_t number);
+    void on_click(std::string_view part, Scope::Action action);
+    /// Makes the part a button, and with a phrase sets its label `txt`.
+    void add_button(std::string_view part, std::string phrase_id, Scope::Action action, ButtonFeel feel = QUIET_BUTTON);
+
+    WindowParams params_;
+    Scope afterwards_;
+
+private:
+    ClipPtr wnd_overlay_;
+    bool left_ = false;
+};
+
+}  // namespace pendrake

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <deque>
+
+#include "windows/window_table.h"
+
+namespace pendrake {
+
+/// The window manager: it shows one dialog at a time over a dimming overlay, queues the other requests, and relays the
+/// dialogs' events. Its own are WINDOW_DISPLAYED and WINDOW_CLOSED.
+class GameWindows : public Widget {
+public:
+    explicit GameWindows(GameData& game_data, std::span<const WindowKind> kinds = window_table());
+
+    /// An unknown id is dropped.
+    void show_window(const WindowParams& params);
+    /// Removes the open dialog without its closing steps, and opens the next in the queue.
+    void clean_windows();
+    void notification_reply(FriendsReply& reply);
+    void purchase_complete(PurchaseParams& params);
+    void update_language();
+    void update_full_screen();
+    void stop_tween();
+
+    /// Null when none is open.
+    const GameWindow* game_window() const { return game_window_; }
+    /// The open dialog and the closed ones that are not done yet.
+    std::size_t living_dialogs() const { return windows_.size(); }
+
+private:
+    void display(const WindowKind& kind, const WindowParams& params);
+    void subscribe_to(GameWindow& dialog);
+    void place(Clip& dialog, WindowKind::Placement placement);
+    void release_finished();
+
+    std::span<const WindowKind> kinds_;
+    Clip& window_holder_;
+    GameWindow* game_window_ = nullptr;
+    std::deque<WindowParams> pending_windows_;
+    /// In the order of their display.
+    std::vector<std::unique_ptr<GameWindow>> windows_;
+    Handle release_timer_;
+};
+
+}  // namespace pendrake

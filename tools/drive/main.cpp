@@ -1,0 +1,34 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "drive/driver.h"
+#include "engine/assets/bundle.h"
+#include "engine/json.h"
+#include "host/file_store.h"
+#include "launch/options.h"
+
+namespace pendrake {
+namespace {
+
+void drive(const Options& options, std::chrono::seconds clock) {
+    Bundle bundle(Bundle::locate());
+    const Startup startup = options.startup(bundle);
+    FileStore store(options.store_file(startup.config));
+    const std::uint64_t seed = options.random_seed();
+    HeadlessGame game(bundle, store, startup, {seed, DeviceTime(clock), options.data_dir});
+    Driver driver(game, seed);
+    for (std::string line; std::getline(std::cin, line);) std::cout << json_text(driver.execute(line)) << std::endl;
+}
+
+}  // namespace
+}  // namespace pendrake
+
+int main(int argc, char** argv) {
+    CLI::App app("Runs Pendrake without a window: one command a line in, one line of JSON out.", "pendrake-drive");
+    pendrake::Options options;
+    options.add_to(app);
+    std::int64_t clock = std::time(nullptr);
+    app.add_option("--clock", clock, "The device clock at start, in Unix seconds")
+        ->check(CLI::Range(std::int64_t{0}, std::int64_t{1} << 40));
+    return pendrake::run_program(app, argc, argv, [&] { pendrake::drive(options, std::chrono::seconds(clock)); });
+}
