@@ -85,6 +85,8 @@ struct TutorialUpdate {
     /// Set when the way in which it is advanced is to change.
     std::optional<bool> interactive;
     bool hide = false;
+    /// On the stage: the cells and buttons that the coming step points at, which the speech panel must not cover.
+    std::vector<Rect> keep_clear;
 };
 
 struct TutorialParams {

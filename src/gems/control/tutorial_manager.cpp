@@ -1,0 +1,138 @@
+#include "gems/control/tutorial_manager.h"
+
+#include "engine/display/clip.h"
+#include "engine/display/sprite.h"
+#include "gems/field/board.h"
+#include "shell/services/game_data.h"
+#include "shell/services/game_events.h"
+#include "shell/services/game_utils.h"
+
+namespace pendrake {
+namespace {
+
+/// How far the cover reaches past the stage, for screens that are wider.
+constexpr double COVER_MARGIN = 500;
+constexpr double COVER_OPACITY = 0.8;
+constexpr Duration COVER_FADE = 1s;
+
+constexpr Point HAND_APPROACH{-70, 70};
+constexpr Duration HAND_GLIDE = 500ms;
+constexpr Duration HAND_LINGER = 200ms;
+constexpr Duration HAND_PAUSE = 2s;
+
+Rect square_around(Point centre, double side) { return Rect::around(centre, side, side); }
+
+}  // namespace
+
+TutorialManager::TutorialManager(Board& board)
+    : board_(board),
+      cover_holder_(share(board.surroundings.tutorial_holder)),
+      hand_holder_(share(board.surroundings.tutorial_hand_holder)),
+      scope_(board.scope.scheduler()) {
+    hand_holder_->set_mouse_enabled(false);
+}
+
+TutorialManager::~TutorialManager() { clear_layers(); }
+
+void TutorialManager::start_tutorial(double field_scale) {
+    GameData& game_data = board_.game_data;
+    const int id = board_.level_id + 1;
+    if (game_data.config->debug || !game_data.tutorial.has(TutorialType::game_play, id)) return;
+    if (game_data.user_data.tutorial_shown(board_.level_id) || board_.level->fields.empty()) return;
+
+    field_scale_ = field_scale;
+    const Field& field = board_.level->fields.front();
+    for (const CodeMatrix* codes : {&field.tutorial1, &field.tutorial2}) {
+        if (!check_matrix_empty(*codes)) steps_left_.push_back(codes);
+    }
+    active_ = true;
+    put_up_cover({});
+    game_data.utils->tutorial_shown(board_.level_id);
+    board_.send(SHOW_SCENE,
+                {.scene_id = SceneId::TUTORIAL, .type = TutorialType::game_play, .id = id, .interactive = true});
+}
+
+void TutorialManager::update_tutorial() {
+    if (!active_) return;
+    clear_layers();
+    if (steps_left_.empty()) return board_.send(UPDATE_TUTORIAL, {.interactive = false});
+
+    step_ = read_tutorial_step(*steps_left_.front(), board_.state());
+    steps_left_.pop_front();
+    step_shown_ = true;
+    const std::vector<Rect> holes = find_holes();
+    scope_.tween(put_up_cover(holes), COVER_FADE).alpha(COVER_OPACITY);
+    show_tutorial_hand();
+    // Last, because an overlay that has run out of phrases answers by finishing the tutorial.
+    board_.send(UPDATE_TUTORIAL, {.interactive = true, .keep_clear = holes});
+}
+
+void TutorialManager::hide_interactive() {
+    clear_layers();
+    put_up_cover({});
+    board_.send(UPDATE_TUTORIAL, {.hide = true});
+}
+
+void TutorialManager::finish_tutorial() {
+    clear_layers();
+    active_ = false;
+    step_.reset();
+}
+
+bool TutorialManager::allow_swap(Swap swap) const {
+    return !step_ || (step_->swappable.contains(swap.from) && step_->swappable.contains(swap.to));
+}
+
+bool TutorialManager::allow_click(Pos pos) const { return !step_ || step_->clickable.contains(pos); }
+
+std::vector<Rect> TutorialManager::find_holes() const {
+    std::vector<Rect> holes;
+    for (const Pos pos : step_->lit_cells) {
+        holes.push_back(square_around(board_.stage_point_of(pos), board_.cell_size.x * field_scale_));
+    }
+    for (const BonusId booster : step_->boosters) {
+        const BoosterInfo button = board_.surroundings.boosters_panel.get_booster_info(booster);
+        holes.push_back(square_around(button.pt, button.size));
+    }
+    return holes;
+}
+
+/// The cover starts out unseen, but takes the pointer at once wherever it has no hole.
+Node& TutorialManager::put_up_cover(const std::vector<Rect>& holes) {
+    const auto& dim = board_.game_data.config->dim;
+    std::vector<Polygon> cut;
+    // On whole points, so that no hairline is left between two cells.
+    for (const Rect& hole : holes) cut.push_back(rectangle(Box::nearest(hole).rect()));
+    const Rect screen{-COVER_MARGIN, 0, dim.W + 2 * COVER_MARGIN, dim.H};
+    Node& cover = *cover_holder_->add(Sprite::shape(Color::rgb(0), rectangle(screen), std::move(cut)));
+    cover.set_alpha(0);
+    return cover;
+}
+
+void TutorialManager::show_tutorial_hand() {
+    if (!step_->hand_start || !step_->hand_end) return;
+    const auto& start = *step_->hand_start;
+    const Pos* cell = std::get_if<Pos>(&start);
+    const Point from = cell ? board_.stage_point_of(*cell)
+                            : board_.surroundings.boosters_panel.get_booster_info(std::get<BonusId>(start)).pt;
+    display_tutorial_hand(from, board_.stage_point_of(*step_->hand_end));
+}
+
+void TutorialManager::display_tutorial_hand(Point start, Point end) {
+    Clip& hand = *hand_holder_->add(board_.make("TutorialHand"), start + HAND_APPROACH);
+    hand.set_alpha(0);
+    scope_.tween(hand, HAND_GLIDE).to(start).alpha(1);
+    scope_.tween(hand, HAND_GLIDE).delay(HAND_GLIDE).to(end).then([this, start, end] {
+        scope_.after(HAND_LINGER, [this] { hand_holder_->remove_children(); });
+        scope_.after(HAND_PAUSE, [this, start, end] { display_tutorial_hand(start, end); });
+    });
+}
+
+void TutorialManager::clear_layers() {
+    scope_.cancel();
+    cover_holder_->remove_children();
+    hand_holder_->remove_children();
+    step_shown_ = false;
+}
+
+}  // namespace pendrake

@@ -1,0 +1,121 @@
+#include "gems/effects/booster_cursor.h"
+
+#include <algorithm>
+
+#include "engine/display/stage.h"
+#include "gems/board_events.h"
+#include "gems/effects/strikes.h"
+#include "gems/field/board.h"
+#include "gems/field/gem.h"
+#include "gems/field/signals.h"
+#include "gems/rules/boosters.h"
+#include "shell/services/game_data.h"
+#include "shell/services/game_utils.h"
+
+namespace pendrake {
+namespace {
+
+struct CursorLook {
+    BonusId bonus_id;
+    std::string_view clip;
+    std::string_view sound;
+};
+
+constexpr CursorLook LOOKS[] = {
+    {BonusId::hammer, "HammerCursor", "paid_bonus1"},
+    {BonusId::broom, "BroomCursor", "paid_bonus2"},
+    {BonusId::color, "ColorCursor", "paid_bonus4"},
+};
+
+const CursorLook& look_of(BonusId bonus_id) { return *std::ranges::find(LOOKS, bonus_id, &CursorLook::bonus_id); }
+
+}  // namespace
+
+BoosterCursor::BoosterCursor(Board& board)
+    : board_(board), drag_(board.scope.scheduler()), scope_(board.scope.scheduler()) {}
+
+void BoosterCursor::set_cursor(BonusId bonus_id, Point pt) {
+    cancel_drag();
+    if (!is_dragged(bonus_id)) return;
+    const ClipPtr cursor = board_.layers.moving_holder.add(board_.make(look_of(bonus_id).clip), board_.from_stage(pt));
+    cursor->go_to_and_stop("passive");
+    dragged_ = Use{bonus_id, cursor};
+
+    Stage& stage = board_.game_data.stage;
+    drag_.listen(stage, POINTER_MOVE, [this](const PointerEvent& event) { follow(event.pt); });
+    drag_.listen(stage, POINTER_UP, [this] { drop(); });
+}
+
+void BoosterCursor::cancel_drag() {
+    if (dragged_) finish(end_drag(), false);
+}
+
+void BoosterCursor::abort() {
+    cancel_drag();
+    scope_.cancel();
+    for (const Use& use : std::exchange(dropped_, {})) finish(use, true);
+}
+
+bool BoosterCursor::previews(Pos pos) const { return dragged_ && std::ranges::count(dragged_->anim_items, pos) > 0; }
+
+void BoosterCursor::follow(Point pt) {
+    dragged_->cursor->set_position(board_.from_stage(pt));
+    const std::optional<Pos> cell = cell_under(pt);
+    if (cell == std::exchange(dragged_->current_item, cell)) return;
+    set_shaking(false);
+    dragged_->anim_items = cell ? booster_targets(board_.state(), dragged_->bonus_id, *cell) : std::vector<Pos>();
+    set_shaking(true);
+}
+
+/// A cell reaches half a full-sized cell from its centre even on a board that is drawn smaller, which forgives a drop
+/// just beside the board. Where these reaches overlap, the nearest cell is meant.
+std::optional<Pos> BoosterCursor::cell_under(Point pt) const {
+    const auto offset = [&](Pos pos) { return board_.stage_point_of(pos) - pt; };
+    std::vector<Pos> near = board_.field_items.positions();
+    std::erase_if(near, [&](Pos pos) {
+        const Point away = offset(pos);
+        return std::abs(away.x) >= board_.cell_size.x / 2 || std::abs(away.y) >= board_.cell_size.y / 2;
+    });
+    if (near.empty()) return std::nullopt;
+    return std::ranges::min(near, {}, [&](Pos pos) { return distance(offset(pos), {}); });
+}
+
+void BoosterCursor::set_shaking(bool shaking) {
+    for (const Pos pos : dragged_->anim_items) {
+        if (Gem* gem = board_.gem_at(pos)) shaking ? gem->add_shake() : gem->remove_shake();
+    }
+}
+
+BoosterCursor::Use BoosterCursor::end_drag() {
+    drag_.cancel();
+    set_shaking(false);
+    return *std::exchange(dragged_, std::nullopt);
+}
+
+void BoosterCursor::drop() {
+    if (dragged_->anim_items.empty()) return cancel_drag();
+    const Use use = dropped_.emplace_back(end_drag());
+    use.cursor->go_to_and_play("active");
+    scope_.listen(*use.cursor, CLIP_STOPPED, [this, cursor = use.cursor.get()] { apply_cursor_bonus(*cursor); });
+    board_.game_data.utils->bonus_use({.bonus_id = use.bonus_id}, [this](const RuleResult& result) {
+        if (result.success) board_.send(UPDATE_MONEY);
+    });
+}
+
+void BoosterCursor::apply_cursor_bonus(const Clip& cursor) {
+    const auto entry = std::ranges::find(dropped_, &cursor, [](const Use& use) { return use.cursor.get(); });
+    const Use use = std::move(*entry);
+    dropped_.erase(entry);
+    soft_hit(board_, use.anim_items);
+    board_.play_sound(look_of(use.bonus_id).sound);
+    board_.send(BONUS_USED);
+    finish(use, true);
+}
+
+void BoosterCursor::finish(const Use& use, bool success) {
+    const Point pt = use.cursor->to_stage();
+    use.cursor->remove();
+    board_.send(UNSET_CURSOR, {success, use.bonus_id, pt});
+}
+
+}  // namespace pendrake

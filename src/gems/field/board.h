@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scope.h"
+#include "gems/field/field_item.h"
+#include "gems/panels.h"
+#include "shell/services/level.h"
+
+namespace pendrake {
+
+class Random;
+struct GameData;
+
+/// The layers of the board's clip. They all share its coordinates.
+struct BoardLayers {
+    Clip& field_items_holder;
+    Clip& tiles_holder;
+    Clip& blick_holder;
+    Clip& border_holder;
+    Clip& gems_holder;
+    Clip& blocks_holder;
+    Clip& locks_holder;
+    Clip& hint_holder;
+    Clip& light_holder;
+    Clip& lightning_holder;
+    Clip& moving_holder;
+    Clip& explosion_holder;
+};
+
+/// What all parts of the board share for the length of one level: the cells, the layers to draw on and the level's
+/// scope. They send their signals and their events through it. When it ends it leaves the layers empty.
+class Board : public Emitter {
+public:
+    Board(GameData& data, Clip& view, const BoardSurroundings& neighbours, LevelPtr played, int played_id);
+    ~Board() override;
+
+    BoardState state() const;
+    /// Null for an empty cell or a hole.
+    Gem* gem_at(Pos pos) const;
+
+    /// The centre of a cell, in the board's coordinates and on the stage.
+    Point point_of(Pos pos) const { return {pos.pos_x * cell_size.x, pos.pos_y * cell_size.y}; }
+    Point stage_point_of(Pos pos) const;
+    Point from_stage(Point point) const;
+
+    ClipPtr make(std::string_view clip_name) const;
+    /// Plays a clip once over a cell, on `moving_holder` unless told otherwise, and removes it at its last frame.
+    Clip& play_clip(std::string_view clip_name, Pos pos);
+    Clip& play_clip(const ClipPtr& clip, Pos pos, Clip& layer);
+    void play_sound(std::string_view name);
+
+    GameData& game_data;
+    Random& random;
+    const BoardSurroundings surroundings;
+    const LevelPtr level;
+    const int level_id;
+    const Point cell_size;
+    const BoardLayers layers;
+    /// The cells of the field that is shown. A cell can be gone by the time of a later step, so such a step keeps its
+    /// position.
+    Grid<FieldItem> field_items;
+    Scope scope;
+
+private:
+    Clip& view_;
+};
+
+}  // namespace pendrake
