@@ -6,7 +6,7 @@ from carpentry import rail_fence
 from heavens import cloud, fog, motes, new_moon, stars, streaks
 from houses import skyline
 from pen import *
-from plan import item_named
+from plan import AIR, item_named
 from surfaces import masonry, patch, varied
 from terrain import dabs, hill, peak, rock
 from undergrowth import fern, pumpkin, reeds, toadstool, tuft, verge
@@ -15,7 +15,7 @@ from woodland import AUTUMN, EVERGREEN, MAPLE, fir, foliage, leaf, leafy_tree
 rng = Random(39)
 LEFT, RIGHT, WIDTH = -172, 1196, 1368
 CANVAS = box(LEFT, 0, WIDTH, 768)
-AIR, DUSK, TURF, PAVING = "#b468b4", "#c8a8e8", "#3c7470", "#8468a4"
+DUSK, TURF, PAVING = "#c8a8e8", "#3c7470", "#8468a4"
 PLAZA = curve([(512, 378), (760, 392), (930, 436), (1030, 490), (990, 566), (850, 596), (750, 640), (700, 690), (720, 730),
                (660, 716), (540, 704), (380, 690), (260, 650), (190, 596), (60, 570), (20, 510), (130, 452), (250, 396)], True)
 STREAM = [(1230, 584, 30), (1060, 612, 32), (920, 630, 36), (826, 660, 50), (796, 716, 72), (776, 810, 104)]

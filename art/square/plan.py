@@ -3,6 +3,7 @@
 from typing import NamedTuple
 
 WARM, GREEN, ROSE, BLUE, DARK = "#ff9430", "#58c828", "#e850a0", "#4888e8", "#000000"
+AIR = "#b468b4"
 
 
 class Item(NamedTuple):
