@@ -14,7 +14,7 @@ public:
     /// Nothing when no document has been stored yet.
     virtual std::optional<std::string> read() = 0;
 
-    /// Replaces the document, wholly or not at all. False when the old one still stands.
+    /// Replaces the document, wholly or not at all. False, and logged, when the new one may not have been kept.
     virtual bool write(std::string_view document) = 0;
 
     /// Keeps a document that makes no sense under another name, so that the next write cannot destroy it.

@@ -58,12 +58,14 @@ private:
     void open_store();
     UserData new_user_data() const;
     std::optional<UserData> take_init_reply(JsonView reply);
-    void save(Json subset, bool force);
+    void post_save(Json subset, bool force);
     void send_next_save();
     void send_action(const std::string& data, ReplyCallback callback, std::function<void()> on_failure);
     /// How far the server's clock is ahead of the device's.
     std::chrono::seconds time_delta() const;
-    void take_friends(const std::vector<UserInfo>& friends, std::function<void()> callback);
+    void take_friends(const std::vector<UserInfo>& friends);
+    void load_invitable_friends(std::function<void()> callback);
+    void load_gift_friends();
 
     GameData& game_data_;
     UnixTime program_start_;

@@ -175,8 +175,13 @@ private:
     UnixTime whole_now() const;
     /// Takes the coins if the player has them.
     bool pay(Coins price);
+    void save(std::initializer_list<UserKey> keys, bool force = false);
+    static void succeed(const RuleCallback& callback, Coins delta_money = 0);
+    static void fail(const RuleCallback& callback);
     void start_unlimit(std::chrono::hours duration);
-    bool unlock_level(const BonusRequest& request);
+    void buy_unlock(const BonusRequest& request, const RuleCallback& callback);
+    bool spin_is_free(const SpinInfo& info) const;
+    void credit(const ShopItem& item);
     void send_action(const Json& action);
     void load_movie(const std::string& url, Utils::ProgressCallback on_progress, ClipCallback callback);
     void finish_deferred(const std::string& id);

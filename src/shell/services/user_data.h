@@ -130,7 +130,8 @@ public:
     bool loaded() const;
     const Json& json() const { return *record_; }
     Json& json() { return *record_; }
-    JsonView operator[](std::string_view key) const { return JsonView(*record_)[key]; }
+    /// A key as it stands.
+    JsonView get(std::string_view key) const;
 
     bool sound() const;
     void set_sound(bool on);
@@ -159,8 +160,9 @@ public:
     void set_stars_paid(int level_id, int stars);
     bool tutorial_shown(int level_id) const;
     void set_tutorial_shown(int level_id);
-    bool present_shown(int levels_passed) const;
-    void set_present_shown(int levels_passed);
+    /// The present that is due at that number of levels passed.
+    bool present_shown(int count) const;
+    void set_present_shown(int count);
 
     /// The player has paid before.
     bool payable() const;

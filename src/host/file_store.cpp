@@ -1,0 +1,106 @@
+#include "host/file_store.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "engine/files.h"
+#include "engine/log.h"
+
+namespace pendrake {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string last_error() { return std::generic_category().message(errno); }
+
+fs::path with_suffix(fs::path path, std::string_view suffix) { return path += suffix; }
+
+int open_file(const char* path, int flags) { return ::open(path, flags | O_CLOEXEC, S_IRUSR | S_IWUSR); }
+
+/// The lock has a file of its own, because the store's file is another one after every write.
+int open_lock_file(const fs::path& store) {
+    std::error_code reported_by_open;
+    fs::create_directories(store.parent_path(), reported_by_open);
+    return open_file(with_suffix(store, ".lock").c_str(), O_RDWR | O_CREAT);
+}
+
+}  // namespace
+
+Descriptor::~Descriptor() {
+    // Whoever reports a failed call reads errno only after this has run.
+    const int error = errno;
+    if (number_ >= 0) ::close(number_);
+    errno = error;
+}
+
+FileStore::Calls::Calls() : open(open_file), write(::write), fsync(::fsync), rename(std::rename) {}
+
+FileStore::FileStore(fs::path path, Calls calls)
+    : path_(fs::absolute(path)), calls_(std::move(calls)), lock_(open_lock_file(path_)) {
+    if (!lock_) throw StoreError(fmt::format("cannot keep progress in {}: {}", path_.string(), last_error()));
+    if (::flock(lock_.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        throw StoreError(fmt::format("another copy of the game is already running on {}", path_.string()));
+    }
+}
+
+std::optional<std::string> FileStore::read() {
+    std::error_code ignored;
+    if (fs::symlink_status(path_, ignored).type() == fs::file_type::not_found) return std::nullopt;
+    try {
+        return read_file(path_);
+    } catch (const DataError&) {
+        set_aside();
+        return std::nullopt;
+    }
+}
+
+bool FileStore::write(std::string_view document) {
+    if (blocked_) set_aside();
+    if (blocked_) return false;
+
+    const fs::path draft = with_suffix(path_, ".new");
+    if (!write_draft(draft, document) || calls_.rename(draft.c_str(), path_.c_str()) != 0) {
+        log::error("cannot save to {}: {}", path_.string(), last_error());
+        ::unlink(draft.c_str());
+        return false;
+    }
+    if (!sync_folder()) {
+        log::error("cannot be sure that {} has reached the disk: {}", path_.string(), last_error());
+        return false;
+    }
+    return true;
+}
+
+void FileStore::set_aside() {
+    std::error_code error;
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
+        aside = with_suffix(path_, fmt::format(".unreadable-{}", number));
+    }
+    blocked_ = calls_.rename(path_.c_str(), aside.c_str()) != 0 && errno != ENOENT;
+    if (blocked_) return log::error("{} can be neither read nor moved away: {}", path_.string(), last_error());
+    log::warning("{} cannot be read, and is kept as {}", path_.string(), aside.string());
+}
+
+bool FileStore::write_draft(const fs::path& draft, std::string_view document) const {
+    const Descriptor file(calls_.open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC));
+    if (!file) return false;
+    while (!document.empty()) {
+        const ssize_t count = calls_.write(file.get(), document.data(), document.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return false;
+        document.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return calls_.fsync(file.get()) == 0;
+}
+
+bool FileStore::sync_folder() const {
+    const Descriptor folder(calls_.open(path_.parent_path().c_str(), O_RDONLY | O_DIRECTORY));
+    return folder && calls_.fsync(folder.get()) == 0;
+}
+
+}  // namespace pendrake

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/json_view.h"
+#include "engine/scope.h"
+#include "platform_api/outside_services.h"
+#include "shell/services/platform_api.h"
+
+namespace pendrake {
+
+/// The base of the front ends that run as an application on a device: Facebook login and friends through the device's
+/// service, interstitial ads, focus and the Back key.
+class MobileApi : public PlatformApi {
+public:
+    MobileApi(GameData& game_data, OutsideServices services);
+    ~MobileApi() override;
+
+    bool is_mobile() const override { return true; }
+
+    void login() override;
+    void logout() override;
+    /// The player's own profile was stored at login.
+    void get_user(UsersCallback callback) override { callback({}); }
+    void get_friends(UsersCallback callback) override;
+    void show_invite(const InviteParams& params) override;
+
+    void purchase_item(const ShopItem& item) override;
+    virtual void consume_item(const std::string& /*item_id*/) {}
+
+    void ads_show(AdId ad_id) override;
+    bool admob_show() override;
+
+protected:
+    void update_admob();
+    /// Reports it when the application comes to the front, or leaves it.
+    void set_aspect_ratio();
+    void add_back_key_listener();
+
+    OutsideServices services_;
+
+private:
+    /// Returns whether there is a service to log in with.
+    bool set_up_social_login();
+    void listen_to_social_login();
+    void stop_waiting();
+    void fail_login();
+    void request_own_profile();
+    void complete_login(const UserInfo& user);
+    UserInfo read_profile(JsonView profile) const;
+
+    std::unique_ptr<SocialLogin> social_login_;
+    std::unique_ptr<AdService> admob_;
+    Handle waiting_timeout_;
+    Scope scope_;
+};
+
+}  // namespace pendrake
