@@ -1,0 +1,24 @@
+#include "sandbox/sandbox_billing.h"
+
+#include <fmt/core.h>
+
+#include "sandbox/sheet_contents.h"
+#include "shell/services/game_data.h"
+
+namespace pendrake {
+
+SandboxBilling::SandboxBilling(GameData& game_data)
+    : game_data_(game_data), sheet_(game_data), scope_(game_data.scheduler) {}
+
+void SandboxBilling::purchase(const std::string& item_id) {
+    const auto finish = [this, item_id](bool bought) {
+        bought ? send(SUCCEEDED, {{item_id}}) : send(FAILED, {item_id});
+    };
+    if (const ShopItem* item = game_data_.config->shop_item(item_id)) {
+        sheet_.show(purchase_sheet(game_data_, *item, fmt::format("${:.2f}", item->price)), finish);
+    } else {
+        scope_.next_frame([finish] { finish(false); });
+    }
+}
+
+}  // namespace pendrake

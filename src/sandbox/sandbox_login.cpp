@@ -1,0 +1,65 @@
+#include "sandbox/sandbox_login.h"
+
+#include "engine/json.h"
+#include "sandbox/sheet_contents.h"
+#include "shell/services/game_data.h"
+
+namespace pendrake {
+namespace {
+
+constexpr int FRIENDS = 9;
+
+UserInfo account(const GameData& game_data, const std::string& user_id) {
+    const UsersInfo& test_users = game_data.config->users_info;
+    if (test_users.contains(user_id)) return test_users.at(user_id);
+    return {.user_id = user_id, .first_name = "Robin", .pic_big = "../global_library/users/user4_big.jpg"};
+}
+
+Json profile(const UserInfo& user) {
+    return {{"id", user.user_id},
+            {"name", user.first_name},
+            {"properties", {{"first_name", user.first_name}, {"last_name", user.last_name}}}};
+}
+
+}  // namespace
+
+SandboxLogin::SandboxLogin(GameData& game_data)
+    : game_data_(game_data), sheet_(game_data), scope_(game_data.scheduler) {}
+
+void SandboxLogin::authenticate(const std::string& /*permissions*/) { set_authenticated(true); }
+
+void SandboxLogin::logout() { set_authenticated(false); }
+
+void SandboxLogin::set_authenticated(bool authenticated) {
+    scope_.next_frame([this, authenticated] {
+        authenticated_ = authenticated;
+        send(authenticated ? LOGGED_IN : LOGGED_OUT);
+    });
+}
+
+void SandboxLogin::request_profile(ReplyCallback callback) {
+    reply_later(std::move(callback), Json::array({profile(account(game_data_, PLAYER_ID))}));
+}
+
+void SandboxLogin::request_friends(ReplyCallback callback) {
+    Json reply;
+    for (int id = 1; id <= FRIENDS; ++id) reply["data"]["data"] += profile(account(game_data_, std::to_string(id)));
+    reply_later(std::move(callback), std::move(reply));
+}
+
+void SandboxLogin::reply_later(ReplyCallback callback, Json reply) {
+    scope_.next_frame([this, callback = std::move(callback), reply = std::move(reply)] {
+        send(authenticated_ ? REQUEST_RESPONSE : REQUEST_FAILED);
+        callback(authenticated_ ? JsonView(reply) : JsonView());
+    });
+}
+
+/// The title that it is given is always English, so the sheet has its own.
+void SandboxLogin::show_request_dialog(const std::string& message, const std::string& /*title*/) {
+    sheet_.show(request_sheet(game_data_, message),
+                [this](bool sent) { send(sent ? DIALOG_FINISHED : DIALOG_CANCELED); });
+}
+
+std::string SandboxLogin::picture_url(const std::string& user_id) const { return account(game_data_, user_id).pic_big; }
+
+}  // namespace pendrake
