@@ -1,13 +1,17 @@
-"""The map's painting, a picture for each district."""
+"""The map's painting: one world, cut into a picture for each district."""
 
+import bubbling_bog, castle_hall, clockwork_tower, crooked_lane, crystal_caves
+import moonlit_summit, pumpkin_patch, sleepy_graveyard, toffee_row, whispering_wood
 from pen import *
 from route import DISTRICTS, LEFT, WIDTH
+from scene import cut
 
-GROUNDS = ("#a89038", "#6c4c94", "#28548c", "#1c7470", "#70304c", "#e080a8", "#383080", "#443c8c", "#803850", "#6878cc")
+PAINTERS = (pumpkin_patch, crooked_lane, sleepy_graveyard, bubbling_bog, whispering_wood, toffee_row, crystal_caves,
+            clockwork_tower, castle_hall, moonlit_summit)
 
+scenes = [painter.paint(district) for painter, district in zip(PAINTERS, DISTRICTS)]
 sheet = Sheet()
-for district, ground in zip(DISTRICTS, GROUNDS):
-    road = line(*(district.at(distance) for distance in range(-40, int(district.length) + 40, 20)))
-    sheet.picture(district.name, (LEFT, 0, WIDTH, district.height), fill(box(LEFT, 0, WIDTH, district.height), ground),
-                  stroke(road, lighter(ground, .6), 70), strips="128")
+for index, district in enumerate(DISTRICTS):
+    sheet.picture(district.name, (LEFT, 0, WIDTH, district.height), cut(district, scenes[max(0, index - 1):index + 2]),
+                  strips="128")
 sheet.print()

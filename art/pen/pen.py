@@ -19,7 +19,7 @@ SHADOW = "#2a0c4a"
 LIGHT = "#fff2c0"
 
 _definitions = {}
-_REFERENCE = re.compile(r"url\(#(pen-\w+)\)")
+_REFERENCE = re.compile(r"#(pen-\w+)")
 _COLOUR = re.compile(r'(?<=")#[0-9a-f]{6}(?=")')
 
 
@@ -126,7 +126,7 @@ def _hex(values):
 def recoloured(art, change):
     """`art` with every colour, those of its gradients too, passed through the function `change`."""
     painted = _COLOUR.sub(lambda match: change(match[0]), join(art))
-    return _REFERENCE.sub(lambda match: define(recoloured(_definitions[match[1]], change)), painted)
+    return _REFERENCE.sub(lambda match: "#" + _keep(recoloured(_definitions[match[1]], change)), painted)
 
 
 def hazed(art, air, amount):
@@ -139,11 +139,20 @@ def tinted(art, light):
     return recoloured(art, lambda colour: multiply(colour, light))
 
 
-def define(markup):
-    """Keeps a gradient, clip path or pattern for the sheet's defs and returns the `url(…)` that refers to it."""
+def _keep(markup):
     name = "pen-" + hashlib.sha1(markup.encode()).hexdigest()[:10]
     _definitions[name] = markup
-    return f"url(#{name})"
+    return name
+
+
+def define(markup):
+    """Keeps a gradient, clip path or pattern for the sheet's defs and returns the `url(…)` that refers to it."""
+    return f"url(#{_keep(markup)})"
+
+
+def stamp(*children):
+    """A reference to the children, which keeps the sheet small when they are placed many times."""
+    return use(_keep(group(children)))
 
 
 def _stops(stops):
