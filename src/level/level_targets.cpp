@@ -58,13 +58,15 @@ void LevelTargets::update_targets(std::span<const Target> targets) {
     show_content(true);
 }
 
+bool LevelTargets::waiting() const { return items_holder_.shown(); }
+
 void LevelTargets::show_content(bool shown) {
     items_holder_.set_visible(shown);
     clip_->part("targets_bg").set_visible(shown);
 }
 
 void LevelTargets::dismiss() {
-    if (!items_holder_.visible()) return;
+    if (!waiting()) return;
     show_content(false);
     send(MOVE_LEVEL_TARGETS, {target_items_});
 }

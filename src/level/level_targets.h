@@ -37,6 +37,8 @@ public:
 
     const ClipPtr& clip() const { return clip_; }
     void update_targets(std::span<const Target> targets);
+    /// Whether it is on the screen, and waits for its click.
+    bool waiting() const;
 
 private:
     void show_content(bool shown);

@@ -1,5 +1,7 @@
 #include "drive/driver.h"
 
+#include "bot/bot.h"
+#include "drive/level_state.h"
 #include "drive/requests.h"
 #include "engine/display/lookout.h"
 #include "engine/display/text_field.h"
@@ -10,6 +12,9 @@
 
 namespace pendrake {
 namespace {
+
+/// After this a dialog stands still, and can be clicked.
+constexpr Duration DIALOG_OPENING = 500ms;
 
 Key key_named(const std::string& name) {
     const std::map<std::string, Key> named{
@@ -24,6 +29,8 @@ Key key_named(const std::string& name) {
     throw std::runtime_error("there is no key \"" + name + "\"");
 }
 
+Pos read_cell(Arguments& arguments) { return {arguments.integer(), arguments.integer()}; }
+
 bool transparent(const Node& node) { return node.alpha() <= 0 || (node.parent() && transparent(*node.parent())); }
 
 }  // namespace
@@ -34,6 +41,7 @@ Json Driver::execute(std::string_view line) {
         {"wait", &Driver::wait}, {"click", &Driver::click}, {"down", &Driver::down},   {"move", &Driver::move},
         {"up", &Driver::up},     {"key", &Driver::key},     {"type", &Driver::type},   {"where", &Driver::where},
         {"send", &Driver::send}, {"state", &Driver::state}, {"texts", &Driver::texts}, {"shot", &Driver::shot},
+        {"swap", &Driver::swap}, {"play", &Driver::play},
     };
     try {
         Arguments arguments(line);
@@ -64,7 +72,8 @@ void Driver::key(Arguments& arguments, Json&) { game_.stage.key_down(key_named(a
 void Driver::type(Arguments& arguments, Json&) { game_.stage.type(arguments.rest()); }
 
 void Driver::where(Arguments& arguments, Json& reply) {
-    const Point point = middle_of(arguments.word());
+    const Point point = arguments.next_is_number() ? cell_point(game_.game().game_play(), read_cell(arguments))
+                                                   : middle_of(arguments.word());
     reply["x"] = point.x;
     reply["y"] = point.y;
 }
@@ -73,6 +82,19 @@ Point Driver::middle_of(const std::string& path) const {
     const Node* node = find_in_view(game_.stage.root(), path);
     if (!node) throw std::runtime_error("\"" + path + "\" is not shown");
     return aim_at(*node);
+}
+
+void Driver::swap(Arguments& arguments, Json&) {
+    Bot(game_, random_).swap({read_cell(arguments), read_cell(arguments)});
+}
+
+void Driver::play(Arguments&, Json& reply) {
+    const Bot::Outcome outcome = Bot(game_, random_).play();
+    if (outcome == Bot::Outcome::stuck) throw std::runtime_error("the level is neither won nor lost");
+    if (outcome == Bot::Outcome::interrupted)
+        throw std::runtime_error("no level is running, or a dialog is in the way");
+    reply["won"] = outcome == Bot::Outcome::won;
+    game_.wait(DIALOG_OPENING);
 }
 
 void Driver::send(Arguments& arguments, Json&) {
@@ -92,7 +114,7 @@ void Driver::state(Arguments&, Json& reply) {
     reply["tutorial"] = game && game->tutorial_is_up();
     reply["user_data"] = game_.game_data().user_data.json();
     reply["sounds"] = game_.audio.take_played();
-    reply["level"] = nullptr;
+    reply["level"] = game ? level_state(game->game_play()) : Json();
 }
 
 void Driver::texts(Arguments&, Json& reply) {

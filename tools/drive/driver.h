@@ -25,6 +25,8 @@ private:
     void key(Arguments& arguments, Json& reply);
     void type(Arguments& arguments, Json& reply);
     void where(Arguments& arguments, Json& reply);
+    void swap(Arguments& arguments, Json& reply);
+    void play(Arguments& arguments, Json& reply);
     void send(Arguments& arguments, Json& reply);
     void state(Arguments& arguments, Json& reply);
     void texts(Arguments& arguments, Json& reply);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/geometry.h"
+#include "engine/random.h"
+#include "engine/time.h"
+#include "gems/rules/swaps.h"
+
+namespace pendrake {
+
+class GamePlay;
+class HeadlessGame;
+struct TutorialStep;
+
+/// Plays the running level or room with the pointer, as a decent player would. It knows only what is on the screen, and
+/// uses no booster but those that a tutorial asks for.
+class Bot {
+public:
+    enum class Outcome {
+        won,
+        lost,
+        /// Some other dialog is in the way, or no level is running.
+        interrupted,
+        /// Twenty minutes of play have decided nothing.
+        stuck,
+    };
+
+    /// The chance is the bot's own, so that its choices do not disturb the game's.
+    Bot(HeadlessGame& game, Random& random) : game_(game), random_(random) {}
+
+    /// Plays until a dialog is open.
+    Outcome play();
+    /// Drags from one cell to the other. Throws when either is not there.
+    void swap(Swap move);
+
+    /// What was left when the level was won, before the bonus took them.
+    int moves_left() const { return moves_left_; }
+
+private:
+    std::optional<Outcome> outcome() const;
+    void act_in_level(const GamePlay& scene);
+    void act_in_room();
+    void follow_step(const GamePlay& scene, const TutorialStep& step);
+    void make_move(const GamePlay& scene);
+    void read_story();
+
+    HeadlessGame& game_;
+    Random& random_;
+    /// Since when the board has been waiting for a move.
+    std::optional<Duration> ready_since_;
+    int moves_left_ = 0;
+};
+
+/// The middle of a cell on the stage. Throws when the level has no such cell.
+Point cell_point(const GamePlay& scene, Pos pos);
+
+}  // namespace pendrake
