@@ -1,0 +1,159 @@
+"""The framed paintings before which Tilda stands in the dialogs. Each is centred on its origin."""
+
+from random import Random
+
+from carpentry import barrel, crate, nail, rail_fence
+from critters import cat, cobweb, flying_bat, owl
+from heavens import cloud, fog, full_moon, motes, new_moon, smoke, stars
+from houses import house, skyline
+from lamps import bunting, candle, fairy_lights, halo, hung, lantern, paper_lantern, scrollwork
+from pen import *
+from surfaces import boards, cobbles, masonry, receding, timber, upright
+from terrain import hill
+from undergrowth import pumpkin, toadstool, verge
+from woodland import bare_tree, fir, ivy, leafy_tree
+
+WIDTH = 600
+
+
+def sky(height, *colours):
+    return fill(box(-WIDTH / 2, -height / 2, WIDTH, height), linear(*colours))
+
+
+def street(rng, top, colour):
+    return join(fill(box(-300, top, 600, 120), darker(colour, .45)),
+                cobbles(rng, receding(upright(-380, top, 760, 90)), 26, 7, colour))
+
+
+def lit_lane():
+    rng = Random(4)
+    string = [(-310, -112), (-250, -96), (-190, -116), (-150, -176)]
+    garland = join(bunting(rng, string, 9, 15),
+                   [place(paper_lantern(colour), *along(string, share), .62)
+                    for share, colour in ((.24, "#ff8c3c"), (.58, "#ff5c8c"))])
+    return join(sky(330, "#1c1860", "#4430a0", "#a04cb0", "#ff9880", "#ffd888"), stars(rng, (-300, -165, 600, 170), 60),
+                cloud(rng, -200, 30, 240, 46, "#ffc0b0", "#b058b0"), cloud(rng, 210, 10, 220, 50, "#ffc0b0", "#a050b0"),
+                skyline(rng, [(-300, 96), (0, 112), (300, 96)], 22, 34, "#8c50a8"),
+                fog(rng, (-300, 90, 600, 30), "#ffb8a8"), street(rng, 114, "#9c74a8"),
+                hazed(place(house(rng, 130, 2), -290, 132, .6), "#6c3c9c", .25),
+                hazed(place(house(rng, 130, 2), 272, 134, .66, flip=True), "#6c3c9c", .2),
+                halo(0, 130, 300, alpha=.6, ry=50), garland, place(garland, flip=True),
+                motes(rng, (-300, -60, 600, 200), 22, "#ffe090"))
+
+
+def dark_lane():
+    rng = Random(9)
+    string = [(-40, -140), (70, -84), (190, -82), (310, -122)]
+    spots = [along(string, share) for share in (.2, .44, .68)]
+    return join(sky(260, "#12103c", "#242870", "#44489c", "#7c6cb8"), stars(rng, (-300, -130, 600, 140), 50),
+                new_moon(-262, -86, 22), cloud(rng, -30, -10, 260, 44, "#8888d8", "#3c4090"),
+                skyline(rng, [(-300, 60), (0, 74), (300, 62)], 22, 32, "#34347c"),
+                fog(rng, (-300, 56, 600, 30), "#9890e0"), street(rng, 80, "#545498"),
+                tinted([place(bare_tree(rng, 260), -300, 104, .7), place(house(rng, 130, 2), 286, 104, .62, flip=True)],
+                       "#8890e0"),
+                stroke(curve(string), "#18143c", 2), [cold_lantern(x, y) for x, y in spots],
+                tinted([place(pumpkin(rng), 214, 118, .5), place(pumpkin(rng, tall=1.2), 252, 126, .36)], "#a098e0"),
+                fog(rng, (-300, 100, 600, 30), "#b0a8f0", .25))
+
+
+def cold_lantern(x, y):
+    """A paper lantern that has just been blown out."""
+    paper = "M-7 8C-24 12 -25 36 -7 41H7C25 36 24 12 7 8Z"
+    ribs = [stroke(f"M{side / 3} 8Q{side} 24 {side / 3} 41", "#2c2460", 1, .6) for side in (-20, -7, 7, 20)]
+    caps = [fill(box(-8, top, 16, 5, 2), "#40305c", edge="#18143c", width=1) for top in (5, 39)]
+    return place([smoke([(0, 6), (9, -10), (0, -24), (12, -42)], 7, "#d8d0ff", .5), stroke("M0 0V8", "#18143c", 1.5),
+                  solid(paper, "#7064b0", ribs, depth=4), caps], x, y)
+
+
+def signpost(rng):
+    arrow = "M-44 -13L34 -15L52 0L34 15L-44 13L-38 0Z"
+
+    def board(y, turn, flip, sign):
+        grain = [stroke(f"M-40 {row}Q0 {row - 3} 44 {row}", "#7c4020", 1, .4) for row in (-7, 1, 8)]
+        return place([solid(arrow, "#d09450", grain, depth=4, edge=2), nail(-24, 0), sign], -18 if flip else 18, y, 1,
+                     turn, flip)
+
+    home = fill("M-4 9V0H-8L6 -11L20 0H16V9H9V3H3V9Z", "#6c3018")
+    star = fill(rounded([polar(8, 1, 5 + 6 * (k % 2), 36 * k + 90) for k in range(10)], 1), "#6c3018")
+    return join(glow(0, 0, 44, "#14062a", .6, 9), timber(rng, (0, 0), (4, -142), 14), board(-116, -6, False, star),
+                board(-78, 5, True, home), place(owl(), 6, -140, .62))
+
+
+def crossroads():
+    rng = Random(21)
+    road = "M-40 140C20 90 110 76 96 52C90 44 70 42 62 36L76 36C100 42 128 48 132 60C190 54 240 44 310 46V58" \
+           "C250 60 190 72 168 88C150 104 160 124 176 140Z"
+    return join(sky(260, "#2c2478", "#6c3ca8", "#e8689c", "#ffd888", "#ffd888"), stars(rng, (-300, -130, 600, 90), 30),
+                full_moon(rng, 20, -34, 46), cloud(rng, -220, -20, 220, 40, "#ffc8b0", "#b858a8"),
+                place(flying_bat(), 4, -52, .4), place(flying_bat(), 44, -30, .28),
+                skyline(rng, [(-80, 38), (60, 34), (170, 42)], 10, 22, "#a05ca8"),
+                hill([(-310, 22), (-140, 40), (60, 34), (310, 30)], "#8c7858", "#34484c",
+                     fill(road, linear("#ffd8a0", "#c08c78"), edge="#6c5048", width=1.2), depth=100, rim="#ffc880"),
+                hazed(place(leafy_tree(rng, 220), 282, 62, .66), "#c060a0", .2),
+                place(rail_fence(rng, [(-310, 96, 44), (-250, 88, 42), (-196, 82, 38)])),
+                place(signpost(rng), 196, 112, .98), place(pumpkin(rng, face=1), 246, 126, .5),
+                verge(rng, [(160, 120), (230, 130), (300, 126)], 12, 16, "#4c7c48"),
+                motes(rng, (-100, 20, 400, 100), 14, "#ffe090"))
+
+
+def attic():
+    rng = Random(33)
+    wall = boards(rng, upright(-300, -165, 600, 270), 13, "#7c4858")
+    return join(fill(box(-300, -165, 600, 330), "#341838"), wall,
+                fill(box(-300, -165, 600, 270), linear((0, "#240c48", .75), (1, "#240c48", .15))),
+                boards(rng, receding(upright(-420, 104, 840, 70), 1.6), 14, "#9c5c40"),
+                timber(rng, (-310, 104), (310, 104), 12), timber(rng, (-320, -40), (-150, -180), 26),
+                timber(rng, (320, -40), (150, -180), 26), place(cobweb(70), -222, -104, 1, 6),
+                fairy_lights([(-190, -140), (-80, -112), (80, -112), (190, -140)], 13, ("#ffb13d", "#ff78a8", "#78e0d0")),
+                place(barrel(rng), -268, 128, 1.1), place(crate(rng, 84, 62), 252, 130),
+                place(candle(rng, 26), 276, 68), place(cat(), 240, 70, .72), hung(lantern(), 232, -110, 24, .9),
+                halo(60, 10, 230, alpha=.5), motes(rng, (-260, -100, 520, 200), 26, "#ffe090"))
+
+
+def gate_wing():
+    """The left one, hinged at x = -112."""
+    def top(x):
+        return -46 - 50 * (1 - (x / 112) ** 2)
+
+    bars = range(-100, 0, 19)
+    tips = (fill(f"M{x} {top(x) - 26}q8 12 0 17q-8 -5 0 -17Z", "#ffd04e", edge="#5a2608", width=1.2) for x in bars)
+    return join([scrollwork(f"M{x} 112V{top(x) - 10}", 4) for x in bars], tips,
+                scrollwork(curve([(x, top(x) + 6) for x in (-112, -84, -56, -28, 0)]), 5),
+                scrollwork("M-112 44H0M-112 100H0", 5),
+                [scrollwork(f"M{x} 96c-20 -6 -20 -34 0 -44c20 10 20 38 0 44", 2.4) for x in (-81, -43)])
+
+
+def gate_pillar(rng):
+    shaft = upright(-26, -150, 52, 150)
+    return join(fill(box(-27, -150, 54, 150), "#3c2c64"), masonry(rng, shaft, 2, 6, "#a08cc0"),
+                solid(box(-34, -164, 68, 16, 4), "#b8a4d4", depth=4), place(pumpkin(rng, face=rng.randrange(2)), 0, -163, .56),
+                ivy(rng, [(-22, 0), (-8, -40), (-24, -84), (-10, -120)], 14, size=10))
+
+
+def gate():
+    rng = Random(5)
+    wall = join(fill(box(-310, 40, 160, 80), "#342858"), masonry(rng, upright(-310, 40, 160, 78), 5, 3, "#8470ac"))
+    return join(sky(280, "#1c1860", "#4430a0", "#b054b0", "#ffb888"), stars(rng, (-300, -140, 600, 150), 50),
+                skyline(rng, [(-130, 84), (0, 76), (130, 84)], 9, 34, "#9c58a8"), halo(0, 60, 170, alpha=.7),
+                [hazed(place(fir(rng, height), x, 90), "#5434a0", .4)
+                 for x, height in ((-280, 190), (-212, 140), (222, 160), (286, 200))],
+                street(rng, 96, "#9c74a8"), halo(0, 108, 150, alpha=.6, ry=26), wall, place(wall, flip=True),
+                gate_wing(), place(gate_wing(), flip=True), place(gate_pillar(rng), -138, 120, 1),
+                place(gate_pillar(rng), 138, 120, 1, flip=True), place(toadstool(rng), 190, 130, .3),
+                verge(rng, [(-300, 124), (-170, 124)], 9, 16, "#3c7058"), verge(rng, [(170, 126), (300, 124)], 9, 16, "#3c7058"))
+
+
+def add(name, height, painting):
+    outline = box(-WIDTH / 2, -height / 2, WIDTH, height, 20)
+    sheet.picture(name, (-WIDTH / 2, -height / 2, WIDTH, height),
+                  clipped(outline, painting, stroke(outline, "#14062a", 22, .14), stroke(outline, "#14062a", 14, .2)),
+                  stroke(outline, "#5a2608", 9), stroke(outline, linear("#fff6b8", "#ffd04e", "#c87818"), 5), bleed=6)
+
+
+sheet = Sheet()
+add("lit_lane", 330, lit_lane())
+add("dark_lane", 260, dark_lane())
+add("crossroads", 260, crossroads())
+add("attic", 330, attic())
+add("gate", 280, gate())
+sheet.print()

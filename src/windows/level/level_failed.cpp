@@ -1,0 +1,51 @@
+#include "windows/level/level_failed.h"
+
+#include "shell/services/data_manager.h"
+#include "shell/services/game_data.h"
+#include "shell/services/game_utils.h"
+
+namespace pendrake {
+namespace {
+
+constexpr BonusId EXTRA = BonusId::extra_time_moves;
+
+}  // namespace
+
+void LevelFailed::open() {
+    const Settings::Bonus& extra = game_data_.config->bonus(EXTRA);
+    const bool out_of_time = params_.fail_id == FailId::time;
+    set_text("title_txt", "1");
+    set_text("info_txt", out_of_time ? "3" : "2");
+    set_text("extra_txt", out_of_time ? "5" : "4", {out_of_time ? extra.time : extra.moves});
+    set_number("price_txt", extra.price);
+    clip_->clip("extra_icon").go_to_and_stop(out_of_time ? "time" : "moves");
+
+    add_button("button_add", "", [this] { buy(); });
+    add_button("button_exit", "6", [this] { handler_window_close(); });
+    ask_for_ad();
+}
+
+void LevelFailed::handler_window_close() {
+    give_up_level();
+    game_data_.utils->update_achievements();
+}
+
+void LevelFailed::buy() {
+    game_data_.utils->bonus_buy({.bonus_id = EXTRA},
+                                [this](const RuleResult& result) { result.success ? play_on() : ask_for_coins(); });
+}
+
+void LevelFailed::play_on() {
+    close();
+    send(ADD_EXTRA_BONUS);
+    send(UPDATE_MONEY);
+    game_data_.data_manager->update_stat(
+        {.bonus_id = EXTRA, .level_id = params_.level_id, .money = game_data_.config->bonus(EXTRA).price});
+}
+
+void LevelFailed::ask_for_coins() {
+    close_and_show({.window_id = game_data_.config->standalone.active ? "no_coins" : "buy_money",
+                    .prev_params = std::make_shared<WindowParams>(params_)});
+}
+
+}  // namespace pendrake

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "windows/level/level_window.h"
+
+namespace pendrake {
+
+/// The menu that hangs from the top right corner of the level screen.
+class LevelMenu : public GameWindow {
+public:
+    explicit LevelMenu(GameData& game_data) : GameWindow(game_data, "LevelMenu") {}
+
+private:
+    void open() override;
+};
+
+/// Asks whether to leave the level or the room.
+class GameExit : public LevelWindow {
+public:
+    explicit GameExit(GameData& game_data) : LevelWindow(game_data, "GameExit") {}
+
+private:
+    void open() override;
+    void leave_level();
+};
+
+}  // namespace pendrake
