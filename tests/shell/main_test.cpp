@@ -1,0 +1,93 @@
+#include "engine/display/lookout.h"
+#include "shell/full_screen_source.h"
+#include "shell/services/game_utils.h"
+#include "shell/services/platform_api.h"
+#include "support/driven_game.h"
+
+namespace pendrake {
+namespace {
+
+struct MainTest : testing::Test, DrivenGame {};
+
+TEST_F(MainTest, TheBarFollowsTheLoadAndTheGuestStartsWhenItEnds) {
+    launch();
+    const std::pair<LoadProgress, const char*> steps[] = {{{429, 1000}, "42%"}, {{9'999'999, 0}, "99%"}};
+    for (const auto& [progress, shown] : steps) {
+        session->system.progress = progress;
+        wait(1s);
+        EXPECT_EQ(text("percents_txt"), shown);
+        EXPECT_EQ(state()["scene"], nullptr);
+    }
+    session->system.progress = {10'000'000, 0};
+    wait(50ms);
+    EXPECT_EQ(state()["scene"], "MAP");
+    EXPECT_FALSE(shows("loader_bg") || shows("preloader_mc") || shows("curtain_layer"));
+    EXPECT_TRUE(game_data().loading_params.is_guest());
+    EXPECT_EQ(record()["money"], 400);
+}
+
+TEST_F(MainTest, TheRecordSurvivesARestart) {
+    start();
+    game_data().utils->bonus_buy({.bonus_id = BonusId::broom, .amount = 2});
+    start();
+    EXPECT_EQ(record()["money"], 250);
+    EXPECT_EQ(record()["bonuses"]["broom"], 5);
+}
+
+TEST_F(MainTest, TheRecordAndTheDisplayAgreeOnFullScreen) {
+    start();
+    EXPECT_EQ(record()["full_screen"], false);
+    session->system.set_full_screen(true);
+    wait(50ms);
+    EXPECT_EQ(record()["full_screen"], true);
+    run("key Escape");
+    wait(50ms);
+    EXPECT_EQ(record()["full_screen"], false);
+}
+
+TEST(FullScreenSource, HasTheScreensShapeWithTheStageInItsMiddle) {
+    EXPECT_EQ(full_screen_source(1024, 768, 4.0 / 3), (Rect{0, 0, 1024, 768}));
+    EXPECT_EQ(full_screen_source(1024, 768, 800.0 / 1280), (Rect{0, -435, 1024, 1638}));
+    EXPECT_NEAR(full_screen_source(1024, 768, 1920.0 / 1080).x, -170.67, 0.01);
+}
+
+TEST_F(MainTest, AWaitBlocksAtOnceButIsSeenOnlyIfItLasts) {
+    start();
+    GameUtils& utils = *game_data().utils;
+    utils.show_loading();
+    const Node& overlay = *find_in_view(session->stage.root(), "Waiting");
+    EXPECT_EQ(session->stage.node_at({5, 5})->parent(), &overlay);
+    wait(390ms);
+    utils.hide_loading();
+    utils.show_loading();
+    wait(390ms);
+    utils.show_loading(-3);
+    EXPECT_EQ(overlay.alpha(), 0);
+    wait(20ms);
+    EXPECT_EQ(overlay.alpha(), 1);
+    EXPECT_EQ(text("percents_txt"), "0%");
+    utils.hide_loading();
+    EXPECT_FALSE(shows("Waiting"));
+}
+
+TEST_F(MainTest, AFailedLoginLeavesTheStartUpScreenWithALineThatSaysSo) {
+    set("standalone.active", true);
+    set("urls.php_url", "http://127.0.0.1:1/php/");
+    start();
+    wait(10s);
+    EXPECT_EQ(state()["scene"], nullptr);
+    EXPECT_THAT(text("status_txt"), testing::HasSubstr("log in"));
+    EXPECT_FALSE(shows("Waiting"));
+}
+
+TEST_F(MainTest, AnAdIsRewardedOnlyWhenARewardIsConfigured) {
+    start();
+    game_data().platformApi->send(REWARD_USER);
+    EXPECT_EQ(record()["money"], 400);
+    game_data().config.set("ads.reward.money", 25);
+    game_data().platformApi->send(REWARD_USER);
+    EXPECT_EQ(record()["money"], 425);
+}
+
+}  // namespace
+}  // namespace pendrake
