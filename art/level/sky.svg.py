@@ -16,7 +16,7 @@ LIT_WINDOWS = [(-68, 12), (-58, 24), (-22, 26), (56, 6), (46, 20), (68, 20)]
 def backdrop(rng):
     night = linear("#181050", "#34208c", "#7838a8", "#e8689c")
     return clipped(box(*WINDOW), fill(box(*WINDOW), night), stars(rng, (-86, -118, 172, 210), 46),
-                   new_moon(54, -66, 13), place(use("bat"), 62, -24, .34, 12), place(use("bat"), 46, -12, .22, -8))
+                   new_moon(56, -54, 13), place(use("bat"), 62, 8, .34, 12), place(use("bat"), 46, 20, .22, -8))
 
 
 def roofs():

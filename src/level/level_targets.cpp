@@ -39,7 +39,7 @@ LevelTargets::LevelTargets(GameData& game_data)
       area_height_(clip_->part("bg").height()),
       scope_(game_data.scheduler) {
     clip_->part("bg").set_visible(false);
-    clip_->set_position({(game_data.config->dim.W - clip_->width()) / 2, game_data.config->dim.H / 2});
+    clip_->set_position({(game_data.config->dim.W - clip_->part("overlay").width()) / 2, game_data.config->dim.H / 2});
     scope_.listen(*clip_, CLICK, [this] { dismiss(); });
 }
 

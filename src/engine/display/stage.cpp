@@ -10,10 +10,14 @@ namespace {
 /// Things move under a resting pointer too, so it looks again this often.
 constexpr Duration HOVER_PERIOD = 100ms;
 
+bool same_node(const std::weak_ptr<Node>& a, const std::weak_ptr<Node>& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+}
+
 /// The nodes of `chain` that are in `other`, or that are not.
 auto select(std::vector<std::weak_ptr<Node>> chain, const std::vector<std::weak_ptr<Node>>& other, bool shared) {
     std::erase_if(chain, [&](const auto& node) {
-        return std::ranges::any_of(other, [&](const auto& peer) { return peer.lock() == node.lock(); }) != shared;
+        return std::ranges::any_of(other, [&](const auto& peer) { return same_node(peer, node); }) != shared;
     });
     return chain;
 }
@@ -58,6 +62,7 @@ void Stage::update_hover() {
     for (Node* node = pointer_is_present_ ? node_at(pointer_) : nullptr; node; node = node->parent()) {
         chain.push_back(node->weak_from_this());
     }
+    if (std::ranges::equal(chain, hovered_, same_node)) return;
     const Chain before = std::exchange(hovered_, chain);
     deliver(select(before, chain, false), POINTER_OUT);
     deliver(select(chain, before, false), POINTER_OVER);

@@ -31,8 +31,9 @@ PanelItem::PanelItem(const LevelContext& context, Clip& clip)
       check_mark_(clip.clip("check_mark")),
       icon_size_(icon_holder_.local_bounds()) {}
 
-void PanelItem::update(const Target& target) {
+void PanelItem::update(const Target& target, bool alone) {
     target_ = target;
+    clip_.go_to_and_stop(alone ? "alone" : "row");
     clip_.set_visible(true);
     show_target_icon(icon_holder_, icon_size_, context_.game_data.bundle, target);
     icon_holder_.set_scale(1);

@@ -13,7 +13,7 @@ public:
     PanelItem(const LevelContext& context, Clip& clip);
 
     /// Takes a new target, whose icon and number stay hidden until `show`.
-    void update(const Target& target);
+    void update(const Target& target, bool alone);
     /// Leaves the slot empty and out of sight.
     void clear();
     void show();

@@ -30,7 +30,7 @@ void TargetsPanel::update_panel(const Level& level) {
     level_complete = false;
     clip_.go_to_and_stop(static_cast<int>(targets_.size()));
     for (std::size_t i = 0; i < slots_.size(); ++i) {
-        i < targets_.size() ? slots_[i].update(targets_[i]) : slots_[i].clear();
+        i < targets_.size() ? slots_[i].update(targets_[i], targets_.size() == 1) : slots_[i].clear();
     }
 }
 
@@ -56,7 +56,7 @@ void TargetsPanel::fly_into_slot(Node& part, const Node& place, std::function<vo
     const Point end = context_.moving_holder.from_stage(place.to_stage());
     const Point middle{(part.x() + end.x) / 2, part.y() - 50};
     Tween& flight = context_.level_scope.tween(part, 1s);
-    flight.through({middle, end}).width(place.width()).height(place.height());
+    flight.through({middle, end}).width(place.stage_bounds().w).height(place.stage_bounds().h);
     flight.then([&part, on_landing = std::move(on_landing)] {
         part.remove();
         on_landing();
