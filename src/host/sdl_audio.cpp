@@ -1,10 +1,11 @@
 #include "host/sdl_audio.h"
 
 #include <SDL.h>
-#include <spdlog/spdlog.h>
 
 #include <chrono>
 #include <utility>
+
+#include "engine/log.h"
 
 namespace pendrake {
 namespace {
@@ -37,7 +38,7 @@ SDL_AudioDeviceID open_device(Mixer& mixer) {
 
 SdlAudio::SdlAudio() : device_(open_device(mixer_)) {
     if (device_ == 0) {
-        spdlog::info("Playing without sound: {}", SDL_GetError());
+        log::info("playing without sound: {}", SDL_GetError());
         return;
     }
     decoder_ = std::jthread([this](const std::stop_token& stop) { keep_decoding(stop); });

@@ -1,9 +1,9 @@
 #include "host/sound_stream.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <sndfile.hh>
+
+#include "engine/log.h"
 
 namespace pendrake {
 namespace {
@@ -41,7 +41,7 @@ std::span<AudioFrame> SoundStream::read(std::span<AudioFrame> frames) {
 bool SoundStream::open() {
     decoder_ = std::make_unique<SndfileHandle>(file_.string());
     if (decoder_->error() != SF_ERR_NO_ERROR || decoder_->channels() != 2 || decoder_->samplerate() != AUDIO_RATE) {
-        spdlog::warn("{} is not a stereo sound at {} Hz", file_.string(), AUDIO_RATE);
+        log::warning("{} is not a stereo sound at {} Hz", file_.string(), AUDIO_RATE);
         return false;
     }
     ring_.resize(RING);

@@ -2,6 +2,7 @@
 
 #include "bot/bot.h"
 #include "drive/level_state.h"
+#include "drive/monkey.h"
 #include "drive/requests.h"
 #include "engine/display/lookout.h"
 #include "engine/display/text_field.h"
@@ -38,10 +39,10 @@ bool transparent(const Node& node) { return node.alpha() <= 0 || (node.parent() 
 Json Driver::execute(std::string_view line) {
     using Command = void (Driver::*)(Arguments&, Json&);
     static const std::map<std::string, Command> commands{
-        {"wait", &Driver::wait}, {"click", &Driver::click}, {"down", &Driver::down},   {"move", &Driver::move},
-        {"up", &Driver::up},     {"key", &Driver::key},     {"type", &Driver::type},   {"where", &Driver::where},
-        {"send", &Driver::send}, {"state", &Driver::state}, {"texts", &Driver::texts}, {"shot", &Driver::shot},
-        {"swap", &Driver::swap}, {"play", &Driver::play},
+        {"wait", &Driver::wait}, {"click", &Driver::click}, {"down", &Driver::down},     {"move", &Driver::move},
+        {"up", &Driver::up},     {"key", &Driver::key},     {"type", &Driver::type},     {"where", &Driver::where},
+        {"send", &Driver::send}, {"state", &Driver::state}, {"texts", &Driver::texts},   {"shot", &Driver::shot},
+        {"swap", &Driver::swap}, {"play", &Driver::play},   {"monkey", &Driver::monkey},
     };
     try {
         Arguments arguments(line);
@@ -115,6 +116,11 @@ void Driver::state(Arguments&, Json& reply) {
     reply["user_data"] = game_.game_data().user_data.json();
     reply["sounds"] = game_.audio.take_played();
     reply["level"] = game ? level_state(game->game_play()) : Json();
+}
+
+void Driver::monkey(Arguments& arguments, Json&) {
+    Monkey monkey(game_, random_);
+    for (int left = arguments.integer(); left > 0; --left) monkey.act();
 }
 
 void Driver::texts(Arguments&, Json& reply) {

@@ -31,6 +31,7 @@ private:
     void state(Arguments& arguments, Json& reply);
     void texts(Arguments& arguments, Json& reply);
     void shot(Arguments& arguments, Json& reply);
+    void monkey(Arguments& arguments, Json& reply);
 
     Point middle_of(const std::string& path) const;
 

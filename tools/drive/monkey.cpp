@@ -1,0 +1,138 @@
+#include "drive/monkey.h"
+
+#include "bot/bot.h"
+#include "engine/display/lookout.h"
+#include "engine/render/view.h"
+#include "level/game_play.h"
+#include "shell/game.h"
+
+namespace pendrake {
+namespace {
+
+/// No animation of the game keeps the player waiting for as long as this.
+constexpr Duration PATIENCE = 90s;
+
+void collect_listeners(const Clip& clip, std::vector<const Node*>& found) {
+    for (const NodePtr& child : clip.children()) {
+        if (!child->visible() || !child->mouse_enabled()) continue;
+        if (child->has_listener(CLICK) || child->has_listener(POINTER_DOWN)) found.push_back(child.get());
+        if (const auto* holder = dynamic_cast<const Clip*>(child.get())) collect_listeners(*holder, found);
+    }
+}
+
+bool lies_within(const Node* node, const Node& outer) {
+    return node && (node == &outer || lies_within(node->parent(), outer));
+}
+
+void require(bool holds, const std::string& rule) {
+    if (!holds) throw std::runtime_error("broken rule: " + rule);
+}
+
+}  // namespace
+
+void Monkey::act() {
+    static constexpr std::pair<int, void (Monkey::*)()> PERCENTAGES[] = {
+        {36, &Monkey::click_something},     {38, &Monkey::make_a_move},
+        {12, &Monkey::drag_something},      {9, &Monkey::fumble},
+        {2, &Monkey::press_a_key},          {1, &Monkey::come_and_go},
+        {2, &Monkey::let_the_board_settle},
+    };
+    int draw = random_.below(100);
+    const auto* chosen =
+        std::ranges::find_if(PERCENTAGES, [&](const auto& entry) { return (draw -= entry.first) < 0; });
+    (this->*chosen->second)();
+    check_rules();
+    game_.wait(pause());
+    check_rules();
+}
+
+Duration Monkey::pause() {
+    // Now and then long enough for a life to regrow or an offer to fall due.
+    if (random_.chance(0.0002)) return from_seconds(random_.between(60, 1900));
+    if (random_.chance(0.2)) return {};
+    return from_seconds(random_.between(0, random_.chance(0.15) ? 3 : 0.5));
+}
+
+void Monkey::click_something() { game_.click(target()); }
+
+void Monkey::drag_something() {
+    const Point from = target();
+    const Point nudge{random_.between(-90, 90), random_.between(-90, 90)};
+    game_.drag(from, random_.chance(0.5) ? from + nudge : anywhere());
+}
+
+void Monkey::make_a_move() {
+    const std::vector<Swap> swaps = level() ? level()->playing_field().valid_swaps() : std::vector<Swap>();
+    if (swaps.empty()) return click_something();
+    Bot(game_, random_).swap(random_.pick(swaps));
+}
+
+/// Half a gesture, which whatever comes next interrupts.
+void Monkey::fumble() {
+    const Point point = random_.chance(0.5) ? target() : anywhere();
+    if (random_.chance(0.3)) return game_.stage.pointer_move(point);
+    game_.stage.pointer_is_down() ? game_.stage.pointer_up(point) : game_.stage.pointer_down(point);
+}
+
+void Monkey::press_a_key() {
+    static constexpr Key KEYS[] = {Key::escape, Key::tab, Key::backspace, Key::enter, Key{'1'}, Key{'2'}, Key{'Q'}};
+    game_.stage.key_down(random_.pick(KEYS));
+    game_.stage.type(std::to_string(random_.below(40)));
+}
+
+void Monkey::come_and_go() { game_.system.send(random_.chance(0.5) ? APPLICATION_DEACTIVATED : APPLICATION_ACTIVATED); }
+
+void Monkey::let_the_board_settle() {
+    if (game_.stage.pointer_is_down()) game_.stage.pointer_up(game_.stage.pointer());
+    const auto at_rest = [this] { return !level() || level()->playing_field().check_no_activity(); };
+    require(game_.wait_until(at_rest, PATIENCE), "the board always comes to rest");
+}
+
+std::optional<Point> Monkey::find_target() {
+    std::vector<const Node*> listeners;
+    collect_listeners(game_.stage.root(), listeners);
+    random_.shuffle(listeners);
+    for (const Node* node : listeners) {
+        const Rect seen = node->stage_bounds() & STAGE_RECT;
+        if (seen.empty()) continue;
+        const Point somewhere{random_.between(seen.x, seen.right()), random_.between(seen.y, seen.bottom())};
+        if (lies_within(game_.stage.node_at(somewhere), *node)) return somewhere;
+        if (const Point middle = aim_at(*node); lies_within(game_.stage.node_at(middle), *node)) return middle;
+    }
+    return std::nullopt;
+}
+
+/// While nothing takes input it clicks blindly half of the time, as an impatient player does.
+Point Monkey::target() {
+    for (Duration waited{}; waited < PATIENCE; waited += 250ms) {
+        if (const auto point = find_target()) return *point;
+        if (waited == 0ms && random_.chance(0.5)) return anywhere();
+        game_.wait(250ms);
+    }
+    throw std::runtime_error("broken rule: every screen takes input, or leads to one that does");
+}
+
+Point Monkey::anywhere() {
+    return {random_.between(SCENERY_RECT.x, SCENERY_RECT.right()), random_.between(0, SCENERY_RECT.bottom())};
+}
+
+const GamePlay* Monkey::level() const {
+    const Game* game = game_.main.game();
+    return game && game->game_play().level_active() ? &game->game_play() : nullptr;
+}
+
+void Monkey::check_rules() const {
+    if (const auto broken = level() ? level()->playing_field().broken_invariant() : std::nullopt)
+        require(false, *broken);
+
+    // From the record as it is stored, since its accessors would hide a negative number.
+    const JsonView record = game_.game_data().user_data.json();
+    const JsonView lives = record["hearts_info"];
+    require(record["money"].number() >= 0, "coins are never negative");
+    require(lives["hearts"].number() >= 0 && lives["hearts"].number() + lives["delta"].number() >= 0,
+            "lives are never negative");
+    for (const BonusId id : BOOSTERS)
+        require(record["bonuses"][BONUS_IDS[id]].number() >= 0, "boosters are never negative");
+}
+
+}  // namespace pendrake
