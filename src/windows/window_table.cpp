@@ -4,6 +4,9 @@
 #include "windows/level/level_failed.h"
 #include "windows/level/level_help.h"
 #include "windows/level/level_menu.h"
+#include "windows/progress/game_finished.h"
+#include "windows/progress/unexpected_present.h"
+#include "windows/progress/warning_reset.h"
 
 namespace pendrake {
 
@@ -18,6 +21,9 @@ std::span<const WindowKind> window_table() {
         {"game_exit", create_window<GameExit>},
 
         // Presents and the end of the game.
+        {"unexpected_present", create_window<UnexpectedPresent>},
+        {"game_finished", create_window<GameFinished>},
+        {"warning_reset", create_window<WarningReset>},
 
         // Shops and offers.
 

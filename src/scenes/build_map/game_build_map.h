@@ -5,13 +5,37 @@
 
 namespace pendrake {
 
+/// The town square, which gains an item every few levels. It sends SHOW_SCENE, UPDATE_TUTORIAL and SOUND_EVENT.
 class GameBuildMap : public Widget {
 public:
-    explicit GameBuildMap(GameData& game_data) : Widget(game_data, "Dark") {}
+    explicit GameBuildMap(GameData& game_data);
 
-    void update_user_data() {}
-    void update_language() {}
-    void show_build_map(const ShowParams&) {}
+    void update_user_data() { update_language(); }
+    void update_language();
+    void show_build_map(const ShowParams& show_params);
+    /// The back button does this.
+    void destroy();
+
+private:
+    /// The number of passed levels that builds the item, which is also the id of its story.
+    std::optional<int> threshold(std::size_t index) const;
+    void build(std::size_t index);
+    void tell_story(std::size_t index);
+    void retell_story(std::size_t index);
+    void animate_filter(Clip& item);
+    void drop_hover_glow(Clip& item);
+    void show_arrow();
+    void go_back();
+
+    std::vector<ClipPtr> map_items_;
+    Clip& button_back_;
+    Clip& moving_holder_;
+    ShowParams show_params_;
+    /// The new item, which pulses, and its scale at rest.
+    Clip* icon_animate_ = nullptr;
+    double resting_scale_ = 1;
+    /// Ends when the player leaves the square.
+    Scope visit_;
 };
 
 }  // namespace pendrake

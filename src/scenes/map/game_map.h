@@ -1,25 +1,60 @@
 #pragma once
 
+#include "scenes/map/map_manager.h"
+#include "scenes/map/time_limited_offer.h"
+#include "scenes/map/user_hearts.h"
 #include "shell/services/game_events.h"
-#include "shell/services/widget.h"
 
 namespace pendrake {
 
+/// The scene on which the game opens: the map, with the counters and buttons around it. It starts levels, and sends
+/// SHOW_SCENE, SHOW_WINDOW, SHOW_SUPER_DEAL and SOUND_EVENT.
 class GameMap : public Widget {
 public:
-    explicit GameMap(GameData& game_data) : Widget(game_data, "Dark") {}
+    explicit GameMap(GameData& game_data);
 
-    void update_user_data(const std::function<void()>& callback) { callback(); }
-    void users_info_loaded() {}
-    void show_map(const ShowParams&) {}
-    void update_map(const ShowParams&) {}
-    void update_hearts() {}
-    void update_money() {}
+    void update_user_data(const Scope::Action& callback);
+    void users_info_loaded() { map_manager_.users_info_loaded(); }
+    void show_map(const ShowParams& show_params);
+    void update_map(const ShowParams& show_params) { map_manager_.update_map(show_params); }
+    void finish_tutorial(const TutorialParams& params);
+    /// The scene does this itself when it leaves for another.
+    void destroy();
+
+    void update_hearts();
+    /// The lives panel has no flight of its own for lives that are gained.
     void move_hearts() {}
-    void finish_tutorial(const TutorialParams&) {}
-    void update_lock(int) {}
-    void update_mailbox() {}
-    void update_language() {}
+    void update_money();
+    void update_lock(int level_id) { map_manager_.update_lock(level_id); }
+    void update_mailbox();
+    void update_language();
+    void update_time_limited_offer();
+    /// Shows an offer that has fallen due, if the map is on show.
+    void show_time_limited_offer();
+
+private:
+    bool standalone() const;
+    void listen_to_map();
+    void listen_to_panels();
+    void on_click(std::string_view button, Scope::Action action);
+
+    void play_intro();
+    void show_buttons(bool shown);
+    void fade_buttons_in();
+    void celebrate(const ShowParams& show_params);
+
+    void start_level(int level_id);
+    void show_present(int count);
+    void open_build_map();
+    void rebuild_mailbox();
+    void stop_map_music();
+
+    Clip& moving_holder_;
+    MapManager map_manager_;
+    UserHearts user_hearts_;
+    TimeLimitedOffer time_limited_offer_;
+    /// Ends when the player leaves the map.
+    Scope visit_;
 };
 
 }  // namespace pendrake

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "scenes/hidden/effects_layer.h"
+#include "scenes/hidden/hidden_utils.h"
+
+namespace pendrake {
+
+/// Points out objects that are still hidden.
+class HintManager {
+public:
+    HintManager(GameData& game_data, Clip& layer);
+
+    /// Forgets the last room's hints. The objects must stay where they are until the next call.
+    void update_manager(std::span<const RoomElem> room_elems);
+    /// Highlights objects drawn at random: at once or, given a stage point, when a star from there has reached them.
+    void show_hints(std::optional<Point> from, std::size_t count = 1);
+    void remove_hint(const RoomElem& elem);
+    void show_current_hints();
+    void hide_current_hints();
+
+private:
+    struct Hint {
+        int id = 0;
+        ClipPtr mc;
+    };
+
+    void fly_to(const RoomElem& elem, Point from);
+    void highlight(const RoomElem& elem);
+
+    GameData& game_data_;
+    std::span<const RoomElem> room_elems_;
+    std::vector<Hint> current_hints_;
+    EffectsLayer layer_;
+};
+
+}  // namespace pendrake

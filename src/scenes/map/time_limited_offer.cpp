@@ -1,0 +1,77 @@
+#include "scenes/map/time_limited_offer.h"
+
+#include "engine/display/text_field.h"
+#include "engine/random.h"
+#include "scenes/map/map_events.h"
+#include "scenes/map/map_rules.h"
+#include "shell/services/game_data.h"
+#include "shell/services/game_utils.h"
+
+namespace pendrake {
+
+TimeLimitedOffer::TimeLimitedOffer(GameData& game_data, Clip& clip) : Widget(game_data, clip) { hide(); }
+
+void TimeLimitedOffer::update_time_limited_offer() {
+    const auto& offer = game_data_.config->time_limited_offer;
+    const double variance = to_seconds(offer.time_variance);
+    Duration delay = offer.time_average + from_seconds(game_data_.random.between(-variance, variance));
+    if (get_timeout()) delay += offer.timeout;
+
+    due_ = false;
+    next_offer_.cancel();
+    next_offer_ = scope_.after(delay, [this] { fall_due(); });
+    update_language();
+}
+
+bool TimeLimitedOffer::far_enough() const {
+    return game_data_.user_data.levels_passed() >= game_data_.config->time_limited_offer.start_level - 1;
+}
+
+void TimeLimitedOffer::fall_due() {
+    if (!far_enough()) return update_time_limited_offer();
+    due_ = true;
+    game_data_.user_data.set_time_limited_offer({.display = true});
+    send(SHOW_TIME_LIMITED_OFFER);
+}
+
+void TimeLimitedOffer::display() {
+    if (!far_enough()) return update_time_limited_offer();
+    game_data_.user_data.set_time_limited_offer({.display = false, .timestamp = scope_.now()});
+    clip_->set_visible(true);
+    timer_.cancel();
+    timer_ = scope_.every(1s, [this] { display_time(); });
+    display_time();
+    update_time_limited_offer();
+    send(SHOW_SUPER_DEAL, {.window_id = "super_deal", .timeout = game_data_.config->time_limited_offer.timeout});
+}
+
+std::optional<Duration> TimeLimitedOffer::get_timeout() const {
+    const auto record = game_data_.user_data.time_limited_offer();
+    if (!record || !record->timestamp) return std::nullopt;
+    return *record->timestamp + game_data_.config->time_limited_offer.timeout - scope_.now();
+}
+
+void TimeLimitedOffer::display_time() {
+    // The record keeps whole milliseconds, so a tick may come a fraction of one late.
+    const auto left = std::chrono::round<std::chrono::seconds>(get_timeout().value_or(-1s));
+    if (left < 0s) return hide();
+    clip_->text("time_txt").set_text(format_offer_time(left));
+}
+
+void TimeLimitedOffer::hide() {
+    clip_->set_visible(false);
+    timer_.cancel();
+}
+
+void TimeLimitedOffer::click() {
+    const Duration left = get_timeout().value_or(0s);
+    if (left <= 0s) return;
+    send(SHOW_SUPER_DEAL, {.window_id = "super_deal", .timeout = left});
+    send(SOUND_EVENT, sound_effect("button_click"));
+}
+
+void TimeLimitedOffer::update_language() {
+    game_data_.utils->update_text(clip_->text("time_limited_offer_txt"), {"game_map", "time_limited_offer", "1"});
+}
+
+}  // namespace pendrake

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "windows/game_window.h"
+
+namespace pendrake {
+
+/// Congratulates the player on the last level, and offers to begin again.
+class GameFinished : public GameWindow {
+public:
+    explicit GameFinished(GameData& game_data) : GameWindow(game_data, "GameFinished") {}
+
+private:
+    void open() override {
+        set_text("title_txt", "1");
+        set_text("info_txt", "2");
+        add_button(
+            "button_play_again", "3", [this] { close_and_show({.window_id = "warning_reset"}); }, LIVELY_BUTTON);
+    }
+};
+
+}  // namespace pendrake
