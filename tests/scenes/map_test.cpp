@@ -63,6 +63,16 @@ TEST(Map, TheAvatarStartsTheNextLevelOrTheLast) {
     }
 }
 
+TEST(Map, TheAvatarShowsAPlayerWhoIsLoggedIn) {
+    MapFixture map(7);
+    const UserInfo& user = map.game_data.users_info.begin()->second;
+    map.game_data.loading_params.user_id = user.user_id;
+    map.scene.users_info_loaded();
+    map.wait(1s);
+    EXPECT_EQ(map.text("txt_name"), user.first_name);
+    EXPECT_EQ(map.part("photo_loader").local_bounds(), (Rect{0, 0, 56, 56}));
+}
+
 TEST(Map, ALevelThatCannotBePlayedCostsNoLife) {
     MapFixture map(2);
     map.game_data.levels = {std::make_shared<Level>(Level{.type = "match3"})};

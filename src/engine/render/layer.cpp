@@ -133,6 +133,8 @@ GraphicPtr make_layer(DrawList content, std::optional<DrawList> mask) {
 }
 
 GraphicPtr make_halo(DrawList content, Color color, double blur, double strength) {
+    // The light that a thing sheds is no part of its outline.
+    std::erase_if(content.strokes, [](const Stroke& stroke) { return stroke.state.look.additive; });
     return std::make_shared<Halo>(std::move(content), color, blur, strength);
 }
 

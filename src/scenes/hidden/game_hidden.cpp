@@ -102,7 +102,11 @@ void GameHidden::fly_to_collector(const ClipPtr& object, Scope::Action on_comple
     moving_.scope()
         .tween(*object, 1s)
         .curve(std::move(path))
-        .on_update([this, object] { moving_.spark("StarLight", object->position()).scale(0.5); })
+        .on_update([this, object] {
+            moving_.spark("StarLight", object->position()).scale(0.5);
+            // It stays on top of its own trail.
+            moving_.holder().add(object);
+        })
         .then([this, object, on_complete = std::move(on_complete)] {
             moving_.play_once("FoundAnim", object->position());
             object->remove();
