@@ -14,6 +14,9 @@
 namespace pendrake {
 namespace {
 
+/// In ems. The title font's own space is so narrow that the outlines of two words would meet.
+constexpr double NARROWEST_SPACE = 0.27;
+
 FT_Outline& outline_of(FT_Glyph glyph) { return reinterpret_cast<FT_OutlineGlyph>(glyph)->outline; }
 
 }  // namespace
@@ -73,8 +76,8 @@ std::vector<Glyph> Font::shape(std::string_view text) const {
     std::vector<Glyph> glyphs;
     for (unsigned i = 0; i < count; ++i) {
         const hb_glyph_position_t& at = positions[i];
-        glyphs.push_back(
-            {infos[i].codepoint, infos[i].cluster, at.x_advance * unit, {at.x_offset * unit, -at.y_offset * unit}});
+        const double advance = std::max(at.x_advance * unit, text[infos[i].cluster] == ' ' ? NARROWEST_SPACE : 0);
+        glyphs.push_back({infos[i].codepoint, infos[i].cluster, advance, {at.x_offset * unit, -at.y_offset * unit}});
     }
     return glyphs;
 }
