@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "engine/render/turned_blit.h"
+
 namespace pendrake {
 namespace {
 
@@ -54,6 +56,12 @@ std::pair<PixmanImage, PixmanImage> source_of(const Blit& blit) {
     return {std::move(source), std::move(mask)};
 }
 
+/// Whether pixman has a vectorised path for it.
+bool suits_pixman(const Blit& blit) {
+    const Affine& m = blit.transform;
+    return !blit.bitmap || blit.aligned() || (m.upright() && m.a > 0 && !blit.additive && !blit.bitmap->opaque());
+}
+
 bool hides(const Blit& blit, const Box& box) {
     const bool opaque = blit.bitmap ? blit.bitmap->opaque() && blit.aligned() : blit.color.a == 255;
     return opaque && blit.alpha == 255 && !blit.additive && (blit.box & box) == box;
@@ -81,6 +89,10 @@ void paint(const PixelView& target, std::span<const Blit> blits, std::span<const
         for (std::size_t b = 0; b < boxes.size(); ++b) {
             const Box part = blit.box & boxes[b];
             if (part.empty() || i < firsts[b]) continue;
+            if (!suits_pixman(blit)) {
+                paint_turned(target, blit, part);
+                continue;
+            }
             if (!source) std::tie(source, mask) = source_of(blit);
             pixman_image_composite32(blit.additive ? PIXMAN_OP_ADD : PIXMAN_OP_OVER, source.get(), mask.get(),
                                      canvas.get(), part.x - blit.box.x, part.y - blit.box.y, 0, 0, part.x, part.y,
