@@ -109,7 +109,8 @@ private:
         for (const Pos side : SIDES) {
             const CellState* cell = board_.at(pos + side);
             if (cell && cell->block.is(&BlockKind::neighbour_explosive)) total += block_worth(pos + side);
-            if (cell && !cell->blocked() && cell->holds(GemType::passive)) total += hit_worth(pos + side);
+            if (!cell || cell->blocked()) continue;
+            if (cell->locked() || cell->holds(GemType::passive)) total += hit_worth(pos + side);
         }
         return total;
     }

@@ -27,7 +27,7 @@ std::uint64_t seed_of(std::uint64_t plan_seed, int level_id, int run) {
     return Random(Random(Random(plan_seed).bits() + level_id).bits() + run).bits();
 }
 
-/// Goes straight into the level, before the map can tell a story or hand out a present.
+/// Goes straight into the level, before the map can tell a story.
 void enter_level(HeadlessGame& game, int level_id) {
     game.wait_until([&] { return game.main.game() != nullptr; }, 10s);
     for (int passed = 0; passed < level_id; ++passed) game.game_data().user_data.set_level_result({passed, 3, 0});
@@ -52,7 +52,8 @@ LevelTally play_once(Bundle& bundle, const Startup& startup, int level_id, std::
 
 /// Every game starts from the one reading of the data files.
 Startup shared_startup(Options options) {
-    options.settings.insert(options.settings.begin(), "time_limited_offer.available=false");
+    // Either would open a dialog over the level.
+    options.settings.insert(options.settings.begin(), {"time_limited_offer.available=false", "unexpected_present={}"});
     Startup startup = options.startup(Bundle(Bundle::locate()));
     startup.read_tables = [tables = startup.read_tables(startup.config)](const Config&) { return tables; };
     return startup;
