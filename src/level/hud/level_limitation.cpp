@@ -40,6 +40,7 @@ void LevelLimitation::update_moves(int delta) {
 
 void LevelLimitation::remove_post_level_moves() {
     --moves_;
+    clip_.clip("glass").go_to_and_stop("calm");
     display_moves();
 }
 
