@@ -64,6 +64,7 @@ TEST(Campaign, EveryLevelIsValidAndFitsTheEditor) {
     for_each_board([](const Level& level, int) {
         EXPECT_EQ(why_unplayable(level), std::nullopt);
         EXPECT_NE(level.moves > 0, level.time > 0);
+        EXPECT_GE(level.possible_normal.size(), 3U);
         EXPECT_LE(list_targets(level).size(), Target::MAX_ITEMS);
         EXPECT_THAT(level.possible_normal.size() + level.possible_mark.size(), AllOf(Ge(4U), Le(6U)));
         for (const Field& field : level.fields) {
