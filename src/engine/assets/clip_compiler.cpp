@@ -95,7 +95,7 @@ private:
 
     void read_playback(const Element& clip) {
         if (const auto frames = clip.number("frames")) timeline_->frames = frame_number(*frames);
-        if (const auto start = clip.number("start")) timeline_->start = frame_number(*start);
+        if (clip.has("start")) start_ = clip.text("start");
         if (const auto play = clip.choice("play", {"no", "once", "loop"})) timeline_->play = Timeline::Play{*play};
         timeline_->is_button = clip.flag("button").value_or(timeline_->is_button);
     }
@@ -158,11 +158,14 @@ private:
         return group;
     }
 
+    int frame_named(const std::string& label_or_number) const {
+        const auto label = timeline_->labels.find(label_or_number);
+        return label != timeline_->labels.end() ? label->second : frame_number(evaluate(label_or_number));
+    }
+
     TimelinePtr finish() {
-        for (const auto& [frame, target] : jumps_) {
-            const auto label = timeline_->labels.find(target);
-            timeline_->jumps[frame] = label != timeline_->labels.end() ? label->second : frame_number(evaluate(target));
-        }
+        timeline_->start = frame_named(start_);
+        for (const auto& [frame, target] : jumps_) timeline_->jumps[frame] = frame_named(target);
         for (const auto& group : groups_) group->frames = timeline_->frames;
         return timeline_;
     }
@@ -173,6 +176,8 @@ private:
     std::vector<std::shared_ptr<Timeline>> groups_;
     /// How many frames the <frame> elements have taken so far.
     int framed_ = 0;
+    /// These may name labels that have not been read yet.
+    std::string start_ = "1";
     std::vector<std::pair<int, std::string>> jumps_;
 };
 

@@ -74,7 +74,10 @@ void GameBuildMap::build(std::size_t index) {
 }
 
 void GameBuildMap::tell_story(std::size_t index) {
-    send(SHOW_SCENE, {.scene_id = SceneId::TUTORIAL, .type = TutorialType::build_map, .id = threshold(index).value()});
+    send(SHOW_SCENE, {.scene_id = SceneId::TUTORIAL,
+                      .type = TutorialType::build_map,
+                      .id = threshold(index).value(),
+                      .keep_clear = {map_items_[index]->stage_bounds()}});
 }
 
 /// A story opens with the news that the item is built, which is old by now and so is passed over.

@@ -1,17 +1,41 @@
 #pragma once
 
+#include <deque>
+
 #include "shell/services/game_events.h"
 #include "shell/services/widget.h"
 
 namespace pendrake {
 
+/// The story overlay: a character comes up over the scene and tells a tutorial phrase by phrase. Clicks move it on or,
+/// while it is interactive, the board does. It ends with FINISH_TUTORIAL.
 class GameTutorial : public Widget {
 public:
-    explicit GameTutorial(GameData& game_data) : Widget(game_data, "Dark") {}
+    explicit GameTutorial(GameData& game_data);
 
-    void start_tutorial(const ShowParams& params) { send(FINISH_TUTORIAL, {params.type, params.id}); }
-    void update_tutorial(const TutorialUpdate&) {}
-    void destroy() {}
+    /// Takes the place of a tutorial that is running.
+    void start_tutorial(const ShowParams& params);
+    void update_tutorial(const TutorialUpdate& update);
+    void finish_tutorial();
+    /// Ends it without a word.
+    void destroy();
+
+private:
+    void enter();
+    void click();
+    void show_next_phrase();
+    void keep_clear(const std::vector<Rect>& areas);
+    void allow_skip(bool allowed);
+    void leave();
+
+    TutorialParams running_;
+    /// Null while no tutorial runs.
+    ClipPtr tutorial_;
+    /// The phrases still to come.
+    std::deque<std::string> tutorial_texts_;
+    int current_frame_ = 0;
+    bool allow_skip_ = false;
+    Scope story_scope_;
 };
 
 }  // namespace pendrake

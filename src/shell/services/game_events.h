@@ -40,6 +40,8 @@ struct ShowParams {
     TutorialType type = TutorialType::game_map;
     int id = 0;
     bool interactive = false;
+    /// On the stage: what the story is about, which its character and panel must not cover.
+    std::vector<Rect> keep_clear;
 };
 
 /// What ran out.
