@@ -5,7 +5,7 @@ from random import Random
 from carpentry import barrel, crate, nail, rail_fence
 from critters import cat, cobweb, flying_bat, owl
 from heavens import cloud, fog, full_moon, motes, new_moon, smoke, stars
-from houses import house, skyline
+from houses import arch, house, skyline
 from lamps import bunting, candle, fairy_lights, halo, hung, lantern, paper_lantern, scrollwork
 from pen import *
 from surfaces import boards, cobbles, masonry, receding, timber, upright
@@ -143,17 +143,66 @@ def gate():
                 verge(rng, [(-300, 124), (-170, 124)], 9, 16, "#3c7058"), verge(rng, [(170, 126), (300, 124)], 9, 16, "#3c7058"))
 
 
-def add(name, height, painting):
-    outline = box(-WIDTH / 2, -height / 2, WIDTH, height, 20)
-    sheet.picture(name, (-WIDTH / 2, -height / 2, WIDTH, height),
-                  clipped(outline, painting, stroke(outline, "#14062a", 22, .14), stroke(outline, "#14062a", 14, .2)),
+def jar(rng, x, y):
+    """One of the bottles on a shelf, standing on (x, y)."""
+    half, height = rng.uniform(10, 16), rng.uniform(26, 42)
+    shape = rng.choice((f"M-4 {-height}V{-height * .66}C{-half * 1.5} {-height * .5} {-half * 1.3} 0 {-half * .5} 0H{half * .5}"
+                        f"C{half * 1.3} 0 {half * 1.5} {-height * .5} 4 {-height * .66}V{-height}Z",
+                        rounded([(-4, -height), (-4, -height * .6), (-half, 0), (half, 0), (4, -height * .6), (4, -height)], 4),
+                        box(-half * .8, -height, half * 1.6, height, 7)))
+    brew = rng.choice(("#62dc24", "#ff68b0", "#48b4ff", "#ffc83c", "#b85cfa"))
+    return place([halo(0, -12, 28, brew, .3), solid(box(-4.5, -height - 6, 9, 8, 2), "#c88848", depth=2, edge=1),
+                  solid(shape, "#a898d8", fill(box(-30, -height * .55, 60, 40), linear(lighter(brew), darker(brew))), depth=4, edge=1.2)],
+                 x, y)
+
+
+def shelf(rng, left, right, y):
+    return join([jar(rng, x + rng.uniform(-3, 3), y - 4) for x in range(left + 20, right - 10, 34)],
+                glow((left + right) / 2, y + 12, (right - left) * .6, "#14062a", .5, 12), timber(rng, (left, y), (right, y), 9))
+
+
+def awning(width, stripes):
+    step = width / stripes
+    for index in range(stripes):
+        x = index * step - width / 2
+        yield solid(f"M{x} -20h{step}V14a{step / 2} 15 0 0 1 {-step} 0Z", ("#e03450", "#ffe8c0")[index % 2], depth=4, edge=1.2)
+
+
+def shop():
+    """Its counter, on the right, has its top at y = 92."""
+    rng = Random(14)
+    wall = join(fill(box(-300, -140, 600, 280), "#30184c"), masonry(rng, upright(-310, -140, 620, 280), 11, 9, "#5c3884"),
+                shelf(rng, -300, -60, -48), shelf(rng, -300, -60, 26), shelf(rng, 216, 320, -48), shelf(rng, 216, 320, 26))
+    return join(hazed(wall, "#40206c", .25), halo(100, 20, 200, alpha=.75), hung(lantern(), -16, -130, 34, .8),
+                boards(rng, upright(-40, 104, 350, 44), 9, "#84482c"),
+                solid("M-38 78H310V100H-54Z", "#d09050", depth=3), solid(box(-56, 98, 370, 12, 4), "#a86034", depth=3),
+                place(cat(), 262, 92, .8), glow(0, -104, 400, "#14062a", .5, 22), place(awning(600, 14), 0, -140))
+
+
+def turret_room():
+    """240 wide."""
+    rng = Random(8)
+    pane = arch(150, 220)
+    view = clipped(pane, fill(pane, linear("#1c1860", "#5434a0", "#e8689c")), stars(rng, (-75, -220, 150, 170), 26),
+                   full_moon(rng, 26, -160, 28), skyline(rng, [(-80, -10), (0, -16), (80, -8)], 6, 30, "#5c3088"))
+    return join(fill(box(-120, -180, 240, 360), "#30184c"), masonry(rng, upright(-130, -180, 260, 360), 5, 12, "#6c4890"),
+                place([view, stroke(pane, "#34121a", 13), stroke(pane, "#a86034", 9)], 0, 74),
+                ivy(rng, [(-112, 60), (-98, -20), (-104, -100), (-60, -164)], 22, size=11), halo(0, 110, 170, alpha=.45))
+
+
+def add(name, painting, height, width=WIDTH):
+    bounds = (-width / 2, -height / 2, width, height)
+    outline = box(*bounds, 20)
+    sheet.picture(name, bounds, clipped(outline, painting, stroke(outline, "#14062a", 22, .14), stroke(outline, "#14062a", 14, .2)),
                   stroke(outline, "#5a2608", 9), stroke(outline, linear("#fff6b8", "#ffd04e", "#c87818"), 5), bleed=6)
 
 
 sheet = Sheet()
-add("lit_lane", 330, lit_lane())
-add("dark_lane", 260, dark_lane())
-add("crossroads", 260, crossroads())
-add("attic", 330, attic())
-add("gate", 280, gate())
+add("lit_lane", lit_lane(), 330)
+add("dark_lane", dark_lane(), 260)
+add("crossroads", crossroads(), 260)
+add("attic", attic(), 330)
+add("gate", gate(), 280)
+add("shop", shop(), 280)
+add("turret_room", turret_room(), 360, 240)
 sheet.print()

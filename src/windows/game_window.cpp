@@ -32,7 +32,7 @@ void GameWindow::close_and_return() {
 }
 
 TextKey GameWindow::phrase(std::string phrase_id, std::vector<TextValue> values) const {
-    return {"game_windows", window_id(), std::move(phrase_id), std::move(values)};
+    return {"game_windows", phrase_group(), std::move(phrase_id), std::move(values)};
 }
 
 void GameWindow::set_text(std::string_view part, std::string phrase_id, std::vector<TextValue> values) {
@@ -47,12 +47,15 @@ void GameWindow::on_click(std::string_view part, Scope::Action action) {
     scope_.listen(clip_->part(part), CLICK, std::move(action));
 }
 
+void GameWindow::sound_on_hover(Node& part) {
+    scope_.listen(part, POINTER_OVER, [this] { send(SOUND_EVENT, sound_effect("button_over")); });
+}
+
 void GameWindow::add_button(std::string_view part, std::string phrase_id, Scope::Action action, ButtonFeel feel) {
     Clip& button = clip_->clip(part);
     button.make_button(feel.frame_on_release);
     if (!phrase_id.empty()) game_data_.utils->update_text(button.text("txt"), phrase(std::move(phrase_id)));
-    if (feel.sounds_on_hover)
-        scope_.listen(button, POINTER_OVER, [this] { send(SOUND_EVENT, sound_effect("button_over")); });
+    if (feel.sounds_on_hover) sound_on_hover(button);
     scope_.listen(button, CLICK, std::move(action));
 }
 

@@ -46,6 +46,8 @@ protected:
     /// The place to stop a sound that would otherwise go on.
     virtual void on_leave() {}
     virtual bool awaits_reply() const { return false; }
+    /// The `item_id` of its phrases.
+    virtual std::string phrase_group() const { return window_id(); }
 
     bool is_open() const { return !left_; }
     void close() { send(WINDOW_CLOSE); }
@@ -54,11 +56,12 @@ protected:
     /// Closes, and asks for `prev_params` if the request has them.
     void close_and_return();
 
-    /// One of this dialog's phrases: those under "game_windows" and its window id.
+    /// One of this dialog's phrases: those under "game_windows" and its group.
     TextKey phrase(std::string phrase_id, std::vector<TextValue> values = {}) const;
     void set_text(std::string_view part, std::string phrase_id, std::vector<TextValue> values = {});
     void set_number(std::string_view part, std::int64_t number);
     void on_click(std::string_view part, Scope::Action action);
+    void sound_on_hover(Node& part);
     /// Makes the part a button, and with a phrase sets its label `txt`.
     void add_button(std::string_view part, std::string phrase_id, Scope::Action action, ButtonFeel feel = QUIET_BUTTON);
 

@@ -7,6 +7,14 @@
 #include "windows/progress/game_finished.h"
 #include "windows/progress/unexpected_present.h"
 #include "windows/progress/warning_reset.h"
+#include "windows/settings/options.h"
+#include "windows/settings/select_language.h"
+#include "windows/shop/ask_unlock.h"
+#include "windows/shop/buy_boosters.h"
+#include "windows/shop/buy_hearts.h"
+#include "windows/shop/buy_money.h"
+#include "windows/shop/notices.h"
+#include "windows/shop/super_deal.h"
 
 namespace pendrake {
 
@@ -26,8 +34,21 @@ std::span<const WindowKind> window_table() {
         {"warning_reset", create_window<WarningReset>},
 
         // Shops and offers.
+        {"buy_money", create_window<BuyMoney>},
+        {"buy_hearts", create_window<BuyHearts>},
+        {"no_hearts", create_window<NoHearts>},
+        {"super_deal", create_window<SuperDeal>},
+        {"buy_boosters", create_window<BuyBoosters>},
+        {"ask_unlock", create_window<AskUnlock>},
+        {"level_locked", create_window<LevelLocked>},
+        {"purchase_complete", create_window<PurchaseComplete>},
+        {"purchase_failed", create_window<PurchaseFailed>},
+        {"no_coins", create_window<NoCoins>},
+        {"no_coins2", create_window<NoCoins2>},
 
         // Settings.
+        {"options", dialogs::create_options},
+        {"select_language", create_window<SelectLanguage>},
 
         // Friends.
     };

@@ -224,7 +224,8 @@ void GameMap::update_language() {
 }
 
 void GameMap::update_time_limited_offer() {
-    if (!standalone() && game_data_.config->time_limited_offer.available)
+    const bool on_sale = game_data_.config->shop_item(ShopItem::Type::time_limited_offer) != nullptr;
+    if (on_sale && !standalone() && game_data_.config->time_limited_offer.available)
         time_limited_offer_.update_time_limited_offer();
 }
 

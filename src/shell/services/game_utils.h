@@ -46,8 +46,11 @@ struct MoveSequence {
     int amount = 1;
     Duration delay{};
     Duration moving_time{};
-    /// Played as each one arrives.
+    /// Played as each one arrives, unless it is empty.
     std::string sound_name;
+    Ease ease = Ease::cubic_out;
+    /// Told which one has arrived, counting from 0.
+    std::function<void(int)> on_arrival;
 };
 
 struct ScoredItem {
@@ -164,7 +167,7 @@ public:
     /// Its parts "elem1", "elem2" and so on.
     static std::vector<NodePtr> get_level_items(const Clip& clip);
     /// The flight belongs to the scope, and `sender` sends its sounds.
-    void move_sequence(Scope& scope, Emitter& sender, const MoveSequence& params, std::function<void()> callback);
+    void move_sequence(Scope& scope, Emitter& sender, const MoveSequence& params, std::function<void()> callback = {});
     int get_full_length() const;
     int get_bonus(int location);
     int correct_score(const std::vector<ScoredItem>& items, int score) const;

@@ -62,12 +62,13 @@ void GameUtils::move_sequence(Scope& scope, Emitter& sender, const MoveSequence&
     scope.repeat(params.delay, params.amount, [this, &scope, &sender, params, callback](int index) {
         Clip& holder = *params.holder;
         const ClipPtr icon = holder.add(game_data_.bundle.make(params.class_name), holder.from_stage(params.start_pt));
-        const auto arrive = [&sender, icon, params, callback, last = index + 1 == params.amount] {
+        const auto arrive = [&sender, icon, params, callback, index] {
             icon->remove();
-            sender.send(SOUND_EVENT, sound_effect(params.sound_name));
-            if (last && callback) callback();
+            if (params.on_arrival) params.on_arrival(index);
+            if (!params.sound_name.empty()) sender.send(SOUND_EVENT, sound_effect(params.sound_name));
+            if (index + 1 == params.amount && callback) callback();
         };
-        scope.tween(*icon, params.moving_time).to(holder.from_stage(params.end_pt)).ease(Ease::cubic_out).then(arrive);
+        scope.tween(*icon, params.moving_time).to(holder.from_stage(params.end_pt)).ease(params.ease).then(arrive);
     });
 }
 
