@@ -1,0 +1,194 @@
+#include "engine/display/lookout.h"
+#include "scenes/hidden/game_hidden.h"
+#include "support/driven_game.h"
+
+namespace pendrake {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+/// A player on the road, who has nothing but the pointer.
+struct Road : testing::Test, DrivenGame {
+    Game& game() { return session->game(); }
+    int passed() { return game_data().user_data.levels_passed(); }
+
+    bool await_story() {
+        return session->wait_until([this] { return game().tutorial_is_up(); }, 10s);
+    }
+
+    void read_story() {
+        for (int clicks = 0; game().tutorial_is_up() && clicks < 40; ++clicks) click("1020 384");
+    }
+
+    /// Lets the map finish its award, and reads whatever story follows.
+    void settle() {
+        wait(8s);
+        read_story();
+        wait(1s);
+    }
+
+    void enter(int number) { click(fmt::format("level_item_{}/level_icon", number), 1500ms); }
+
+    /// The bot may lose a level, and then tries it again.
+    void win_level() {
+        const int number = passed() + 1;
+        for (int tries = 1; run("play")["won"] != true; ++tries) {
+            ASSERT_LT(tries, 30) << "level " << number;
+            wait(1s);
+            click("button_exit", 3s);
+            enter(number);
+        }
+        wait(3s);
+        click("button_continue", 1100ms);
+    }
+
+    void give_up_room() {
+        read_story();
+        click("button_map");
+        click("button_exit", 1100ms);
+    }
+};
+
+TEST_F(Road, ANewPlayerWalksTheFirstStretch) {
+    start();
+    EXPECT_FALSE(shows("user_money"));
+    ASSERT_TRUE(await_story());
+    read_story();
+    wait(1s);
+    ASSERT_EQ(state()["scene"], "GAMEPLAY");
+
+    for (int number = 1; number <= 5; ++number) {
+        SCOPED_TRACE(number);
+        EXPECT_FALSE(shows("level_item_6"));
+        if (number > 1) enter(number);
+        ASSERT_NO_FATAL_FAILURE(win_level());
+
+        ASSERT_EQ(state()["scene"], number == 4 ? "BUILDMAP" : "MAP");
+        if (number == 4) {
+            EXPECT_TRUE(await_story());
+            read_story();
+            EXPECT_TRUE(shows("item_1"));
+            click("button_back", 1100ms);
+        }
+        settle();
+
+        ASSERT_EQ(state()["window"] == "unexpected_present", number == 2);
+        if (number == 2) {
+            const int before = record()["money"];
+            click("button_thanks", 1500ms);
+            EXPECT_EQ(text("money_txt"), std::to_string(before + 99));
+        }
+        EXPECT_EQ(shows("button_build_map"), number >= 4);
+    }
+    EXPECT_TRUE(shows("level_item_12"));
+}
+
+TEST_F(Road, ARoomIsSearchedWithAMissAndAHint) {
+    set_levels_passed(9);
+    start();
+    enter(10);
+    EXPECT_TRUE(game().tutorial_is_up());
+    read_story();
+    EXPECT_THAT(state()["sounds"], Contains("hidden_hint"));
+
+    click("items_container");
+    click("button_hint", 1200ms);
+    EXPECT_THAT(state()["sounds"], testing::IsSupersetOf({"wrong_click", "hidden_hint"}));
+    session->click(session->stage.root().part("RoomHintAnim").to_stage());
+    wait(2s);
+    click("button_hint", 17s);
+    EXPECT_THAT(state()["sounds"], testing::AllOf(Contains("object_fly"), Not(Contains("hidden_hint"))));
+    click("button_hint");
+    EXPECT_THAT(state()["sounds"], Contains("hidden_hint"));
+
+    win_level();
+    settle();
+    EXPECT_EQ(passed(), 10);
+    EXPECT_FALSE(shows("time_panel")) << "the life has come back";
+}
+
+TEST_F(Road, EveryRoomIsWonByClickingEachObjectWhereItIsDrawn) {
+    for (const int number : {10, 20, 29, 60, 99, 112, 154, 213}) {
+        SCOPED_TRACE(number);
+        store.document.reset();
+        set_levels_passed(number - 1);
+        start();
+        enter(number);
+        ASSERT_EQ(state()["scene"], "HIDDEN");
+        read_story();
+
+        for (const RoomElem& elem : game().game_hidden().room_elems()) {
+            const Node& picture = *elem.mc->children().front();
+            session->click(aim_at(picture));
+            EXPECT_TRUE(elem.removing) << elem.mc->name();
+        }
+        wait(2500ms);
+        EXPECT_EQ(state()["window"], "hidden_complete");
+        quit();
+    }
+}
+
+TEST_F(Road, LivesRunOutAndRegrowWhileTheGameIsClosed) {
+    set_levels_passed(9);
+    start();
+    for (int lives = 5; lives > 0; --lives) {
+        enter(10);
+        give_up_room();
+    }
+    enter(10);
+    EXPECT_EQ(state()["window"], "no_hearts");
+
+    const auto waited = std::chrono::round<std::chrono::seconds>(session->system.device_time().time_since_epoch()) -
+                        game_data().user_data.hearts_info().timestamp.time_since_epoch();
+    start(70min - waited);
+    EXPECT_EQ(record()["hearts_info"]["hearts"], 2);
+    EXPECT_EQ(text("time_txt"), "20:00");
+    wait(75s);
+    EXPECT_EQ(text("time_txt"), "18:45");
+}
+
+TEST_F(Road, AStarLockHolds) {
+    set_levels_passed(20, 2);
+    start();
+    enter(21);
+    const Json now = state();
+    EXPECT_EQ(now["scene"], "MAP");
+    EXPECT_EQ(now["window"], "ask_unlock");
+}
+
+TEST_F(Road, TheOfferComesAtTenMinutes) {
+    set_levels_passed(12);
+    start();
+    wait(10min - 1s);
+    EXPECT_EQ(state()["window"], nullptr);
+    wait(2s);
+    EXPECT_EQ(state()["window"], "super_deal");
+    click("button_close");
+    click("time_limited_offer");
+    EXPECT_EQ(state()["window"], "super_deal");
+}
+
+TEST_F(Road, TheGameBeginsAgainAfterItsLastLevel) {
+    set_levels_passed(249);
+    set("hearts_data.available", false);
+    set("time_limited_offer.available", false);
+    start();
+    enter(250);
+    ASSERT_NO_FATAL_FAILURE(win_level());
+    settle();
+    ASSERT_EQ(state()["window"], "game_finished");
+
+    const int coins = record()["money"];
+    click("button_play_again");
+    click("button_continue", 1100ms);
+    EXPECT_EQ(passed(), 0);
+    EXPECT_EQ(record()["money"], coins);
+    ASSERT_TRUE(await_story());
+    read_story();
+    wait(1s);
+    EXPECT_EQ(state()["level"]["level_id"], 0);
+}
+
+}  // namespace
+}  // namespace pendrake
