@@ -1,0 +1,66 @@
+#include "bot/strategy.h"
+#include "gems/rules/codes.h"
+#include "level/level_fixture.h"
+#include "playtest/playtest.h"
+
+namespace pendrake {
+namespace {
+
+/// Digits are normal gems, "B" is an item to bring down, and "#" a crate.
+BoardState board_of(const std::vector<std::string>& rows) {
+    BoardState board(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
+    board.for_each_position([&](Pos pos) {
+        const char sign = rows[pos.pos_y][pos.pos_x];
+        CellState& cell = board.emplace(pos);
+        cell.gem = GemState{sign == 'B' ? GemKind{GemType::bottom, 1} : GemKind{GemType::normal, sign - '0'}};
+        if (sign == '#') cell.block = read_block("A1");
+    });
+    return board;
+}
+
+TEST(Strategy, PrefersTheMoveThatServesTheLevel) {
+    const struct {
+        const char* name;
+        std::vector<std::string> rows;
+        std::vector<Target> targets;
+    } cases[]{
+        {"a target's gems", {"5678567", "1139422", "8716278"}, {{TargetType::normal, 2, 5}}},
+        {"a crate beside the match", {"56785#7", "1139422", "8716278"}, {}},
+        {"an item above the match", {"56785B7", "1139422", "8716278"}, {}},
+        {"a special gem", {"5678567", "1132422", "8716278"}, {}},
+    };
+    Random random(1);
+    for (const auto& [name, rows, targets] : cases) {
+        EXPECT_EQ(choose_move({board_of(rows), targets, true}, random), (Swap{{4, 1}, {4, 2}})) << name;
+    }
+}
+
+TEST(Playtest, TalliesTheSameWhateverTheJobs) {
+    const TempDir folder;
+    PlaytestPlan plan{.first = 1, .runs = 3};
+    plan.options.levels = folder.path() / "levels.xml";
+    std::ofstream(plan.options.levels) << "<MAP><LEVEL type='hidden'/><LEVEL type='hidden'/><LEVEL type='hidden'/>"
+                                       << TestLevel{.moves = 10}.xml() << TestLevel{.moves = 1}.xml() << "</MAP>";
+    const std::string csv = to_csv(run_playtest(plan));
+    EXPECT_THAT(csv, testing::MatchesRegex("level_id[a-z_,]*\n"
+                                           "3,3,1.000,1.000,8.00,0,[0-9]+\n"
+                                           "4,3,0.000,0.000,0.00,0,[0-9]+\n"));
+    plan.jobs = 3;
+    EXPECT_EQ(to_csv(run_playtest(plan)), csv);
+}
+
+/// The campaign's lessons in swapping, coins and boosters, and its first room.
+TEST(Bot, FollowsLessonsAndSearchesRooms) {
+    for (const int level_id : {0, 1, 9, 14, 29}) {
+        DrivenGame game;
+        game.set("time_limited_offer.available", false);
+        game.set_levels_passed(level_id + 1);
+        game.start();
+        const bool room = game.game_data().levels.at(level_id)->is_hidden();
+        game.show_scene({{"scene_id", room ? "HIDDEN" : "GAMEPLAY"}, {"level_id", level_id}});
+        EXPECT_NO_THROW(game.run("play")) << level_id;
+    }
+}
+
+}  // namespace
+}  // namespace pendrake
