@@ -11,7 +11,8 @@ from pen import *
 def looking_glass():
     """A magnifying glass with a tick under it."""
     handle = "M-9 84Q-15 120 -16 146Q0 166 16 146Q15 120 9 84Z"
-    grip = join(solid(handle, "#8c44d4", [stroke(f"M-18 {y}Q0 {y + 2} 18 {y - 9}", "#ffd04e", 3) for y in (110, 126, 142)],
+    grip = join(solid(handle, "#8c44d4", [stroke(f"M-18 {y}Q0 {y + 2} 18 {y - 9}", "#ffd04e", 3)
+                                          for y in (110, 126, 142)],
                       edge=2.6),
                 solid(box(-14, 72, 28, 20, 6), "#ffc030", paint=GOLD, depth=3, edge=2.4))
     lens = oval(0, 0, 68)
@@ -32,18 +33,22 @@ def extra_moves():
 def moth(x, y, size, turn):
     wings = [solid("M0 0C-6 -22 -28 -26 -28 -10Q-27 0 -12 2C-24 8 -18 22 -8 16Q-2 12 0 4Z", "#e8d0f8",
                    fill(oval(-18, -11, 4), "#a068d8"), depth=3, edge=1.4), stroke("M-1 -9Q-3 -18 -9 -20", "#4c2870", 1.3)]
-    return place([wings, place(wings, flip=True), solid(oval(0, 1, 4, 11), "#b088c8", depth=2, edge=1.2)], x, y, size, turn)
+    return place([wings, place(wings, flip=True), solid(oval(0, 1, 4, 11), "#b088c8", depth=2, edge=1.2)], x, y, size,
+                 turn)
 
 
 def empty_purse():
     body = "M-56 6C-78 24 -92 52 -80 66C-56 78 -30 68 0 73C30 78 66 78 82 64C90 48 76 24 56 6Z"
     folds = [fill(taper(points, 0, 7, 0), "#840c3c", .55)
-             for points in ([(-40, 18), (-50, 40), (-46, 64)], [(-12, 24), (-6, 44), (-18, 66)], [(40, 18), (54, 36), (58, 62)])]
+             for points in ([(-40, 18), (-50, 40), (-46, 64)], [(-12, 24), (-6, 44), (-18, 66)],
+                            [(40, 18), (54, 36), (58, 62)])]
     patch = place([solid(box(-14, -12, 28, 24, 3), "#f0b848", depth=2, edge=1.2),
                    stroke(box(-10, -8, 20, 16, 2), "#84381c", 1.4, dash="3 3.5")], 24, 50, 1, -10)
     mouth = "M-60 8Q-58 -34 0 -36Q58 -34 60 8Q0 26 -60 8Z"
-    web = stroke("M-54 -6L-24 -30M-56 4L-8 -33M-52 -14L-20 -2M-40 -17Q-34 -14 -36 -8M-24 -30Q-22 -18 -27 -5", "#e8d8ff", 1, .7)
-    return join(ground(74, 110), solid(body, "#e83468", folds, patch, gleam((-60, 22), (-73, 38), (-77, 54)), depth=11, edge=2.6),
+    web = stroke("M-54 -6L-24 -30M-56 4L-8 -33M-52 -14L-20 -2M-40 -17Q-34 -14 -36 -8M-24 -30Q-22 -18 -27 -5",
+                 "#e8d8ff", 1, .7)
+    return join(ground(74, 110), solid(body, "#e83468", folds, patch, gleam((-60, 22), (-73, 38), (-77, 54)), depth=11,
+                                       edge=2.6),
                 fill(mouth, linear("#2c0420", "#7c1040")), web, stroke(mouth, GOLD_EDGE, 12), stroke(mouth, GOLD, 7),
                 gilded(oval(6, -46, 8)), jewel(0, 20, 22, "#28c860"),
                 stroke("M8 -4C40 -20 -6 -48 22 -62Q32 -66 40 -66", "#fff0dc", 2, .8, "1 7"), moth(64, -72, .95, 28))
@@ -52,34 +57,39 @@ def empty_purse():
 def dry_flask():
     """A heart of glass with one drop of life left in it."""
     glass = "M-12 -50V-34C-34 -54 -72 -40 -72 -4C-72 30 -34 56 -14 68H14C34 56 72 30 72 -4C72 -40 34 -54 12 -34V-50Z"
-    dregs = [fill("M-60 42Q-20 34 0 42T60 40V80H-60Z", linear("#ff6080", "#c80c40")),
-             stroke("M-60 42Q-20 34 0 42T60 40", "#ffc0c8", 2.4)]
+    dregs = [fill("M-60 57Q-20 52 0 57T60 56V80H-60Z", linear("#ff6080", "#c80c40")),
+             stroke("M-60 57Q-20 52 0 57T60 56", "#ffc0c8", 2.4)]
     return join(ground(76, 84), gilded("M-16 62H16Q20 70 36 73Q38 79 32 79H-32Q-38 79 -36 73Q-20 70 -16 62Z"),
                 solid(box(-11, -76, 22, 26, 5), "#c88848", depth=4, edge=2),
                 fill(glass, radial("#f0e0ff", "#b098e8", "#7860c8"), .72),
                 clipped(glass, halo(0, 46, 60, "#ff6080", .7), dregs, crescent(glass, -7, -7, "#40289c", .35),
                         crescent(glass, 3, 3, "#ffffff", .6)),
-                stroke(glass, "#34186c", 3.4), icon("heart", 0, 12, 30), gleam((-34, -32), (-54, -22), (-60, 2), width=8),
+                stroke(glass, "#34186c", 3.4), icon("heart_broken", 0, 10, 46),
+                gleam((-34, -32), (-54, -22), (-60, 2), width=8),
                 gilded(box(-18, -56, 36, 11, 4)), glints((52, -30, 9)))
 
 
 def parcel():
     rng = Random(7)
     return join(ground(74, 124), mound(rng, -56, 70, 46, 40), icon("gift", 8, 4, 156, 4), stack(rng, 84, 68, 4, 18),
-                icon("heart", -64, 52, 46, -18), icon("tick", 74, -50, 70), glints((-70, -44, 13), (-96, 4, 8), (104, 8, 8)))
+                icon("heart", -64, 52, 46, -18), icon("tick", 74, -50, 70),
+                glints((-70, -44, 13), (-96, 4, 8), (104, 8, 8)))
 
 
 def fizzled_pot():
     """A spell that has gone up in smoke."""
     belly = "M-48 12C-68 28 -64 58 -40 68C-22 75 22 75 40 68C64 58 68 28 48 12Z"
-    puffs = [solid(scalloped([polar(x, y, size, angle, .74) for angle in range(0, 360, 52)], .56), colour, depth=size / 4, edge=1.8)
+    puffs = [solid(scalloped([polar(x, y, size, angle, .74) for angle in range(0, 360, 52)], .56), colour,
+                   depth=size / 4, edge=1.8)
              for x, y, size, colour in ((-34, -14, 20, "#a098c8"), (32, -18, 24, "#a098c8"), (-2, -44, 40, "#c4bce4"),
                                         (58, -66, 11, "#c4bce4"), (-60, -56, 8, "#c4bce4"))]
     cross = "M-15 -58L11 -32M11 -58L-15 -32"
     return join(ground(76, 90), [solid(oval(side * 36, 70, 10, 8), "#403078", depth=3, edge=2) for side in (-1, 1)],
-                solid(belly, "#5844a0", gleam((-44, 26), (-52, 40), (-46, 54)), stroke("M22 18L14 34L24 42L18 56", "#20104c", 2.4),
+                solid(belly, "#5844a0", gleam((-44, 26), (-52, 40), (-46, 54)),
+                      stroke("M22 18L14 34L24 42L18 56", "#20104c", 2.4),
                       depth=10, edge=2.6),
-                fill(oval(0, 8, 54, 10), "#20104c", edge="#1c1040", width=2.4), smoke([(0, 10), (8, -8), (0, -30)], 30, "#c4bce4", .9),
+                fill(oval(0, 8, 54, 10), "#20104c", edge="#1c1040", width=2.4),
+                smoke([(0, 10), (8, -8), (0, -30)], 30, "#c4bce4", .9),
                 puffs, stroke(cross, "#640a22", 15), stroke(cross, "#f0405c", 10),
                 solid("M-56 6Q0 20 56 6Q63 13 54 19Q0 33 -54 19Q-63 13 -56 6Z", "#7460c4", depth=3, edge=2.4))
 
@@ -125,7 +135,8 @@ def switch(on):
 sheet = Sheet(*IMPORTS)
 sheet.picture("looking_glass", (-114, -100, 220, 224), looking_glass(), bleed=6)
 sheet.picture("extra_moves", (-54, -54, 108, 108), extra_moves(), bleed=14)
-for name, art in (("empty_purse", empty_purse), ("dry_flask", dry_flask), ("parcel", parcel), ("fizzled_pot", fizzled_pot)):
+for name, art in (("empty_purse", empty_purse), ("dry_flask", dry_flask), ("parcel", parcel),
+                  ("fizzled_pot", fizzled_pot)):
     sheet.picture(name, (-116, -100, 232, 186), art(), bleed=10)
 sheet.picture("shackle", (-42, -60, 84, 86), shackle())
 sheet.picture("star_lock", (-62, -50, 124, 110), star_lock())

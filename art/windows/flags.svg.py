@@ -30,7 +30,8 @@ def union():
         return [fill(waved([(0, v - half), (1, 1 - v - half), (1, 1 - v + half), (0, v + half)]), colour) for v in (0, 1)]
 
     def cross(half, colour):
-        return fill(field(0, .5 - half, 1, .5 + half), colour), fill(field(.5 - half * .62, 0, .5 + half * .62, 1), colour)
+        return fill(field(0, .5 - half, 1, .5 + half), colour), fill(field(.5 - half * .62, 0, .5 + half * .62, 1),
+                                                                     colour)
 
     return [rows("#2444b0"), saltire(.13, WHITE), saltire(.045, RED), cross(.17, WHITE), cross(.1, RED)]
 
@@ -39,7 +40,8 @@ def flag(design):
     cloth = field(0, 0, 1, 1)
     folds = linear((0, "#ffffff", .1), (.2, "#ffffff", .3), (.4, "#2a0c4a", 0), (.6, "#2a0c4a", .3), (.82, "#ffffff", 0),
                    (1, "#ffffff", .25), towards=(1, 0))
-    return join(place(fill(cloth, "#2a0838", .25), 2, 4), stroke(cloth, GOLD_EDGE, 4), clipped(cloth, design, fill(cloth, folds)),
+    return join(place(fill(cloth, "#2a0838", .25), 2, 4), stroke(cloth, GOLD_EDGE, 4),
+                clipped(cloth, design, fill(cloth, folds)),
                 gilded(box(-51, -34, 5, 72, 2), edge=1.4), gilded(oval(-48.5, -35, 5), edge=1.4))
 
 

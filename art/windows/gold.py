@@ -15,7 +15,8 @@ def icon(name, x, y, size, turn=0):
 
 def gilded(outline, *details, edge=2):
     return join(fill(outline, GOLD, edge=GOLD_EDGE, width=edge),
-                clipped(outline, details, crescent(outline, -2, -2, "#a8500c", .5), crescent(outline, 1.4, 1.4, "#fffbe0", .8)))
+                clipped(outline, details, crescent(outline, -2, -2, "#a8500c", .5),
+                        crescent(outline, 1.4, 1.4, "#fffbe0", .8)))
 
 
 def gold_ring(radius, width):
@@ -29,9 +30,12 @@ def gold_ring(radius, width):
 def lying_coin(x, y, radius=17, turn=0, squash=.46):
     rise = 17 * squash
     rim = f"M-17 0V5.5A17 {rise} 0 0 0 17 5.5V0A17 {rise} 0 0 0 -17 0Z"
-    milling = "".join(f"M{number(px)} {number(py + 1)}v3.5" for px, py in (polar(0, 0, 17, a, squash) for a in range(25, 160, 16)))
-    return place([fill(rim, linear("#e89820", "#ffd860", "#d88418", "#a05410", towards=(1, 0)), edge="#6c3008", width=1.3),
-                  stroke(milling, "#8c440c", .8, .7), fill(oval(0, 0, 17, rise), linear("#fffac8", "#ffd850", "#f4b028", towards=(.6, 1))),
+    milling = "".join(f"M{number(px)} {number(py + 1)}v3.5"
+                      for px, py in (polar(0, 0, 17, a, squash) for a in range(25, 160, 16)))
+    return place([fill(rim, linear("#e89820", "#ffd860", "#d88418", "#a05410", towards=(1, 0)), edge="#6c3008",
+                       width=1.3),
+                  stroke(milling, "#8c440c", .8, .7),
+                  fill(oval(0, 0, 17, rise), linear("#fffac8", "#ffd850", "#f4b028", towards=(.6, 1))),
                   fill(oval(0, 0, 12, rise * .68), linear("#e89c1c", "#ffdc60", towards=(.4, 1))),
                   fill(oval(0, .2, 5.5, rise * .34), "#fff2a8", edge="#c87814", width=.6)], x, y, radius / 17, turn)
 
@@ -45,7 +49,8 @@ def mound(rng, x, y, half, height, radius=14):
     def reach(share):
         return half * (1 - share ** 1.35)
 
-    core = curve([(x - half, y), (x - reach(.5), y - height * .5), (x, y - height), (x + reach(.5), y - height * .5), (x + half, y)])
+    core = curve([(x - half, y), (x - reach(.5), y - height * .5), (x, y - height), (x + reach(.5), y - height * .5),
+                  (x + half, y)])
     yield fill(core + "Z", linear("#e8a428", "#9c4c0c"))
     rows = max(2, round(height / (radius * .62)))
     for row in range(rows + 1):
@@ -54,13 +59,15 @@ def mound(rng, x, y, half, height, radius=14):
         spots = [(index + .5) / count * 2 - 1 for index in range(count)]
         rng.shuffle(spots)
         for across in spots:
-            yield lying_coin(x + across * reach(share) + rng.uniform(-3, 3), y - height * share + rng.uniform(-3, 3), radius,
+            yield lying_coin(x + across * reach(share) + rng.uniform(-3, 3), y - height * share + rng.uniform(-3, 3),
+                             radius,
                              across * 26 + rng.uniform(-16, 16), rng.uniform(.44, .72))
 
 
 def jewel(x, y, size, colour, turn=0):
     outline = "M-6 -7H6L11 -1L0 11L-11 -1Z"
-    return place([fill(outline, colour, edge=darker(colour, .8), width=1.2), fill("M-6 -7H6L4 -1H-4Z", lighter(colour, .6)),
+    return place([fill(outline, colour, edge=darker(colour, .8), width=1.2),
+                  fill("M-6 -7H6L4 -1H-4Z", lighter(colour, .6)),
                   fill("M-6 -7L-4 -1H-11Z", lighter(colour, .85)), fill("M4 -1H11L0 11Z", darker(colour, .35)),
                   fill("M-4 -1H4L0 11Z", lighter(colour, .25))], x, y, size / 22, turn)
 

@@ -126,7 +126,8 @@ def gate_wing():
 def gate_pillar(rng):
     shaft = upright(-26, -150, 52, 150)
     return join(fill(box(-27, -150, 54, 150), "#3c2c64"), masonry(rng, shaft, 2, 6, "#a08cc0"),
-                solid(box(-34, -164, 68, 16, 4), "#b8a4d4", depth=4), place(pumpkin(rng, face=rng.randrange(2)), 0, -163, .56),
+                solid(box(-34, -164, 68, 16, 4), "#b8a4d4", depth=4),
+                place(pumpkin(rng, face=rng.randrange(2)), 0, -163, .56),
                 ivy(rng, [(-22, 0), (-8, -40), (-24, -84), (-10, -120)], 14, size=10))
 
 
@@ -140,39 +141,46 @@ def gate():
                 street(rng, 96, "#9c74a8"), halo(0, 108, 150, alpha=.6, ry=26), wall, place(wall, flip=True),
                 gate_wing(), place(gate_wing(), flip=True), place(gate_pillar(rng), -138, 120, 1),
                 place(gate_pillar(rng), 138, 120, 1, flip=True), place(toadstool(rng), 190, 130, .3),
-                verge(rng, [(-300, 124), (-170, 124)], 9, 16, "#3c7058"), verge(rng, [(170, 126), (300, 124)], 9, 16, "#3c7058"))
+                verge(rng, [(-300, 124), (-170, 124)], 9, 16, "#3c7058"),
+                verge(rng, [(170, 126), (300, 124)], 9, 16, "#3c7058"))
 
 
 def jar(rng, x, y):
     """One of the bottles on a shelf, standing on (x, y)."""
     half, height = rng.uniform(10, 16), rng.uniform(26, 42)
-    shape = rng.choice((f"M-4 {-height}V{-height * .66}C{-half * 1.5} {-height * .5} {-half * 1.3} 0 {-half * .5} 0H{half * .5}"
+    shape = rng.choice((f"M-4 {-height}V{-height * .66}"
+                        f"C{-half * 1.5} {-height * .5} {-half * 1.3} 0 {-half * .5} 0H{half * .5}"
                         f"C{half * 1.3} 0 {half * 1.5} {-height * .5} 4 {-height * .66}V{-height}Z",
-                        rounded([(-4, -height), (-4, -height * .6), (-half, 0), (half, 0), (4, -height * .6), (4, -height)], 4),
+                        rounded([(-4, -height), (-4, -height * .6), (-half, 0), (half, 0), (4, -height * .6),
+                                 (4, -height)], 4),
                         box(-half * .8, -height, half * 1.6, height, 7)))
     brew = rng.choice(("#62dc24", "#ff68b0", "#48b4ff", "#ffc83c", "#b85cfa"))
     return place([halo(0, -12, 28, brew, .3), solid(box(-4.5, -height - 6, 9, 8, 2), "#c88848", depth=2, edge=1),
-                  solid(shape, "#a898d8", fill(box(-30, -height * .55, 60, 40), linear(lighter(brew), darker(brew))), depth=4, edge=1.2)],
+                  solid(shape, "#a898d8", fill(box(-30, -height * .55, 60, 40), linear(lighter(brew), darker(brew))),
+                        depth=4, edge=1.2)],
                  x, y)
 
 
 def shelf(rng, left, right, y):
     return join([jar(rng, x + rng.uniform(-3, 3), y - 4) for x in range(left + 20, right - 10, 34)],
-                glow((left + right) / 2, y + 12, (right - left) * .6, "#14062a", .5, 12), timber(rng, (left, y), (right, y), 9))
+                glow((left + right) / 2, y + 12, (right - left) * .6, "#14062a", .5, 12),
+                timber(rng, (left, y), (right, y), 9))
 
 
 def awning(width, stripes):
     step = width / stripes
     for index in range(stripes):
         x = index * step - width / 2
-        yield solid(f"M{x} -20h{step}V14a{step / 2} 15 0 0 1 {-step} 0Z", ("#e03450", "#ffe8c0")[index % 2], depth=4, edge=1.2)
+        yield solid(f"M{x} -20h{step}V14a{step / 2} 15 0 0 1 {-step} 0Z", ("#e03450", "#ffe8c0")[index % 2], depth=4,
+                    edge=1.2)
 
 
 def shop():
     """Its counter, on the right, has its top at y = 92."""
     rng = Random(14)
     wall = join(fill(box(-300, -140, 600, 280), "#30184c"), masonry(rng, upright(-310, -140, 620, 280), 11, 9, "#5c3884"),
-                shelf(rng, -300, -60, -48), shelf(rng, -300, -60, 26), shelf(rng, 216, 320, -48), shelf(rng, 216, 320, 26))
+                shelf(rng, -300, -60, -48), shelf(rng, -300, -60, 26), shelf(rng, 216, 320, -48),
+                shelf(rng, 216, 320, 26))
     return join(hazed(wall, "#40206c", .25), halo(100, 20, 200, alpha=.75), hung(lantern(), -16, -130, 34, .8),
                 boards(rng, upright(-40, 104, 350, 44), 9, "#84482c"),
                 solid("M-38 78H310V100H-54Z", "#d09050", depth=3), solid(box(-56, 98, 370, 12, 4), "#a86034", depth=3),
@@ -193,7 +201,8 @@ def turret_room():
 def add(name, painting, height, width=WIDTH):
     bounds = (-width / 2, -height / 2, width, height)
     outline = box(*bounds, 20)
-    sheet.picture(name, bounds, clipped(outline, painting, stroke(outline, "#14062a", 22, .14), stroke(outline, "#14062a", 14, .2)),
+    sheet.picture(name, bounds, clipped(outline, painting, stroke(outline, "#14062a", 22, .14),
+                                        stroke(outline, "#14062a", 14, .2)),
                   stroke(outline, "#5a2608", 9), stroke(outline, linear("#fff6b8", "#ffd04e", "#c87818"), 5), bleed=6)
 
 

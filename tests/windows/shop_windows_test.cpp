@@ -1,0 +1,127 @@
+#include "shell/services/game_utils.h"
+#include "support/driven_game.h"
+#include "windows/shop/prices.h"
+
+namespace pendrake {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Prices, DiscountsRoundHalvesUp) {
+    EXPECT_EQ(price_text(19.99, "dollar"), "19.99");
+    EXPECT_EQ(price_text(1.49, "dollar", 50), "0.75");
+    EXPECT_EQ(price_text(1.49, "dollar", 20), "1.19");
+    EXPECT_EQ(price_text(4.35, "dollar", 10), "3.92");
+    EXPECT_EQ(price_text(49.99, "dollar", 50), "25.00");
+    EXPECT_EQ(price_text(25, "ok", 50), "13");
+}
+
+struct ShopWindows : testing::Test, DrivenGame {
+    ShopWindows() {
+        set_levels_passed(1);
+        set("init_user_data.money", 1000);
+    }
+
+    void open(const Json& request) {
+        start();
+        show_window(request);
+    }
+    std::vector<std::string> loops() {
+        std::vector<std::string> names;
+        for (const auto& voice : session->audio.voices()) {
+            if (voice.loop) names.push_back(voice.name);
+        }
+        return names;
+    }
+};
+
+TEST_F(ShopWindows, TheCoinShopShowsSalesAndIgnoresCardsWithoutAPack) {
+    set("shop", Json::parse(R"([{"item_id": "only", "type": "money", "amount": 10, "price": 1.49}])"));
+    set("sale.first_payment.only", 50);
+    open({{"window_id", "buy_money"}});
+    EXPECT_EQ(text("price_txt"), "0.75");
+    EXPECT_TRUE(shows("item_buy1/sale_item"));
+    EXPECT_FALSE(shows("item_free_coins"));
+    click("item_buy2");
+    EXPECT_FALSE(shows("sandbox_buy"));
+}
+
+TEST_F(ShopWindows, FreeCoinsCountTheFriendsWhoWereNotInvitedYet) {
+    set("mobile", false);
+    start();
+    game_data().invitable_friends = {"7", "8", "9"};
+    game_data().user_data.set_invited("8");
+    show_window({{"window_id", "buy_money"}});
+    EXPECT_EQ(text("amount_txt"), "30");
+}
+
+TEST_F(ShopWindows, LivesCannotBeBoughtTwiceWhileTheyArrive) {
+    open({{"window_id", "buy_hearts"}});
+    click("item_buy1", 100ms);
+    click("item_buy1", 1s);
+    EXPECT_EQ(record()["money"], 750);
+    EXPECT_EQ(state()["window"], nullptr);
+    EXPECT_EQ(text("money_txt"), "750");
+}
+
+TEST_F(ShopWindows, WhatTheStoreDoesNotSellIsNotOffered) {
+    set("shop", Json::array());
+    start();
+    wait(11min);
+    EXPECT_FALSE(shows("time_limited_offer"));
+    show_window({{"window_id", "buy_hearts"}});
+    EXPECT_TRUE(shows("item_buy2"));
+    EXPECT_FALSE(shows("item_buy3"));
+}
+
+TEST_F(ShopWindows, TheOfferCountsDownAndGivesTheMapItsMusicBack) {
+    open({{"window_id", "super_deal"}, {"timeout", 61499}});
+    EXPECT_EQ(text("time_txt"), "01:01");
+    EXPECT_THAT(loops(), ElementsAre("super_deal"));
+    wait(61s);
+    EXPECT_EQ(text("time_txt"), "00:00");
+    wait(1s);
+    EXPECT_EQ(state()["window"], nullptr);
+    EXPECT_THAT(loops(), ElementsAre("music_map"));
+}
+
+TEST_F(ShopWindows, AnOfferThatWasRemovedFallsSilentAndClosesNothing) {
+    open({{"window_id", "super_deal"}, {"timeout", 2000}});
+    session->game().purchase_failed({});
+    wait(5s);
+    EXPECT_EQ(state()["window"], "purchase_failed");
+    EXPECT_THAT(loops(), ElementsAre("music_map"));
+}
+
+TEST_F(ShopWindows, ThePriceOfBoostersFollowsTheAmountWhichIsNeverBelowOne) {
+    open({{"window_id", "buy_boosters"}, {"bonus_id", "broom"}});
+    click("button_less");
+    EXPECT_EQ(text("price_txt"), "75");
+    for (const char* button : {"button_more", "button_more", "button_more", "button_less"}) click(button);
+    EXPECT_EQ(text("price_txt"), "225");
+    click("button_add");
+    EXPECT_EQ(record()["bonuses"]["broom"], 6);
+}
+
+TEST_F(ShopWindows, AnUnlockIsPaidOnceAndClosesNoLaterDialog) {
+    open({{"window_id", "level_locked"}, {"level_id", 20}, {"required_stars", 15}});
+    click("button_unlock", 100ms);
+    click("button_unlock", 450ms);
+    EXPECT_EQ(text("current_stars_txt"), "Collected: 6");
+    click("button_close", 0ms);
+    show_window({{"window_id", "options"}});
+    wait(2s);
+    EXPECT_EQ(state()["window"], "options");
+    EXPECT_EQ(record()["money"], 500);
+    EXPECT_EQ(game_data().utils->get_current_stars(), 15);
+}
+
+TEST_F(ShopWindows, ALockThatNeedsNoMoreStarsOpensForNothing) {
+    open({{"window_id", "ask_unlock"}, {"level_id", 20}, {"required_stars", 3}});
+    click("button_unlock");
+    EXPECT_EQ(state()["window"], nullptr);
+    EXPECT_EQ(record()["money"], 1000);
+}
+
+}  // namespace
+}  // namespace pendrake
