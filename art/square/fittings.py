@@ -26,7 +26,8 @@ def gleam(*points, width=3, alpha=.7):
 
 
 def knob(x, y, radius=4, colour=GOLD):
-    return join(trinket(oval(x, y, radius), colour), fill(oval(x - radius * .35, y - radius * .4, radius * .25), "#ffffff", .8))
+    return join(trinket(oval(x, y, radius), colour),
+                fill(oval(x - radius * .35, y - radius * .4, radius * .25), "#ffffff", .8))
 
 
 def star_outline(x, y, radius):
@@ -34,7 +35,8 @@ def star_outline(x, y, radius):
 
 
 def star(x, y, radius=8, colour=GOLD):
-    return fill(star_outline(x, y, radius), linear(lighter(colour, .6), colour), edge=darker(colour, .6), width=radius * .1)
+    return fill(star_outline(x, y, radius), linear(lighter(colour, .6), colour), edge=darker(colour, .6),
+                width=radius * .1)
 
 
 def sickle(x, y, radius=10):
@@ -42,8 +44,8 @@ def sickle(x, y, radius=10):
 
 
 def pennant(x, y, colour=RED, size=1):
-    return place([trinket("M0 -28C10 -34 16 -22 32 -27C22 -14 10 -20 0 -13Z", colour), rod("M0 0V-30", GOLD, 1.8), knob(0, -32, 2.6)],
-                 x, y, size)
+    return place([trinket("M0 -28C10 -34 16 -22 32 -27C22 -14 10 -20 0 -13Z", colour), rod("M0 0V-30", GOLD, 1.8),
+                  knob(0, -32, 2.6)], x, y, size)
 
 
 def bulb(x, y, radius=3, colour=LAMPLIGHT):
@@ -58,12 +60,14 @@ def quaver(x, y, size=1, colour="#ffe070"):
 def stripes(surface, count, colours):
     for index in range(count):
         yield fill(polygon([surface(index / count, step / 8) for step in range(9)] +
-                           [surface((index + 1.04) / count, step / 8) for step in range(8, -1, -1)]), colours[index % len(colours)])
+                           [surface((index + 1.04) / count, step / 8) for step in range(8, -1, -1)]),
+                   colours[index % len(colours)])
 
 
 def canvas(surface, count, colours, *details, depth=10):
     """Striped cloth over a patch, rounded by light from the left."""
-    sheen = fill(border(surface), linear((0, LIGHT, .25), (.35, LIGHT, 0), (.55, SHADOW, 0), (1, SHADOW, .4), towards=(1, .2)))
+    sheen = fill(border(surface),
+                 linear((0, LIGHT, .25), (.35, LIGHT, 0), (.55, SHADOW, 0), (1, SHADOW, .4), towards=(1, .2)))
     return solid(border(surface), colours[0], stripes(surface, count, colours), details, sheen, depth=depth)
 
 
@@ -83,8 +87,10 @@ def awning(left, right, top, drop, colours, count=7):
 
 def big_top(half, eaves, height, colours, count=9):
     """A striped conical roof with lappets."""
+
     def side(sign):
         return [(sign * 2, eaves - height), (sign * half * .36, eaves - height * .48), (sign * half, eaves)]
+
     cone = patch(side(-1), side(1), .06)
     return join(valance(cone, count, colours), canvas(cone, count, colours), rod(hem(cone), GOLD, 3.4),
                 (bulb(*cone(step / count, 1)) for step in range(count + 1)))
@@ -107,14 +113,17 @@ def plaster(rng, surface, colour, *details):
 def wall(half, top, foot=0, flare=0, sag=0):
     """The patch of a wall about x = 0 that is `flare` wider at each side at its top."""
     middle = (top + foot) / 2
-    return patch(*([(sign * (half + flare), top), (sign * (half + flare * .3), middle), (sign * half, foot)] for sign in (-1, 1)), sag)
+    return patch(*([(sign * (half + flare), top), (sign * (half + flare * .3), middle), (sign * half, foot)]
+                   for sign in (-1, 1)), sag)
 
 
 def hipped_roof(rng, half, ridge, eaves, height, colour, lean=0):
-    slope = patch(*([(sign * ridge + lean, eaves - height), (sign * lerp(ridge, half, .36) + lean * .3, eaves - height * .45),
-                     (sign * half, eaves)] for sign in (-1, 1)), .025)
+    slope = patch(*([(sign * ridge + lean, eaves - height),
+                     (sign * lerp(ridge, half, .36) + lean * .3, eaves - height * .45), (sign * half, eaves)]
+                    for sign in (-1, 1)), .025)
     return join(shingles(rng, slope, int(half / 9), int(height / 13), colour),
-                ridge > 9 and solid(taper([slope(-.08, -.06), slope(.5, 0), slope(1.08, -.06)], 7, 9, 7), darker(colour, .2), depth=3))
+                ridge > 9 and solid(taper([slope(-.08, -.06), slope(.5, 0), slope(1.08, -.06)], 7, 9, 7),
+                                    darker(colour, .2), depth=3))
 
 
 def ledge(half, y, colour=STONE, height=9):
@@ -122,15 +131,16 @@ def ledge(half, y, colour=STONE, height=9):
 
 
 def shop_window(outline, *wares, light=LAMPLIGHT, frame=DARK_WOOD):
-    return join(fill(outline, lit_glass(light)), clipped(outline, wares, crescent(outline, 3, 5, darker(light, .6), .4)),
-                rod(outline, frame, 4))
+    return join(fill(outline, lit_glass(light)),
+                clipped(outline, wares, crescent(outline, 3, 5, darker(light, .6), .4)), rod(outline, frame, 4))
 
 
 def bottle(colour, kind=0):
     """About 30 high."""
     glass = ("M-3 -26V-20C-16 -15 -13 0 0 0S16 -15 3 -20V-26Z", "M-3 -27V-18L-11 -3Q-12 0 -8 0H8Q12 0 11 -3L3 -18V-27Z",
              "M-3 -28V-23Q-7 -22 -7 -18V0H7V-18Q7 -22 3 -23V-28Z")[kind]
-    return join(trinket(box(-3, -32, 6, 7, 1), WOOD), trinket(glass, "#c8e8f0", fill(box(-16, -15, 32, 16), linear(lighter(colour, .3), colour))),
+    return join(trinket(box(-3, -32, 6, 7, 1), WOOD),
+                trinket(glass, "#c8e8f0", fill(box(-16, -15, 32, 16), linear(lighter(colour, .3), colour))),
                 gleam((-5, -5), (-6, -11), (-3, -17), width=2))
 
 
@@ -154,4 +164,5 @@ def witch_hat(colour=PLUM, band=ORANGE):
     """About 70 wide; sits on its origin."""
     return join(solid("M-36 2C-30 -10 28 -12 36 -2C28 9 -26 11 -36 2Z", colour, depth=3),
                 solid("M-17 -3C-14 -22 -8 -42 8 -46Q22 -46 27 -32Q16 -38 11 -32Q14 -16 18 -4Q0 3 -17 -3Z", colour,
-                      stroke("M-20 -9Q0 -2 20 -10", band, 8), depth=5), stroke(box(-5, -10, 9, 9, 2), GOLD, 2.2))
+                      stroke("M-20 -9Q0 -2 20 -10", band, 8), depth=5),
+                stroke(box(-5, -10, 9, 9, 2), GOLD, 2.2))

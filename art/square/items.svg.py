@@ -9,15 +9,16 @@ import rides
 import shops
 import stalls
 import towers
-from moving import CARS, PARTS
+from parts import CARS, PARTS
 from pen import *
 from plan import AIR, ITEMS, item_named
 
+DUSK = "#f8eefc"
 SUBJECTS = (folk, furniture, greenery, rides, shops, stalls, towers)
 
 
 def painted(draw, item):
-    return place(hazed(draw(Random(item.number)), AIR, item.haze), scale=item.scale)
+    return place(hazed(tinted(draw(Random(item.number)), DUSK), AIR, item.haze), scale=item.scale)
 
 
 def add_part(sheet, part, item):
@@ -28,7 +29,8 @@ def add_part(sheet, part, item):
 sheet = Sheet()
 for item in ITEMS:
     draw = next(getattr(subject, item.name) for subject in SUBJECTS if hasattr(subject, item.name))
-    sheet.picture(item.name, (-item.width / 2, -item.height, item.width, item.height), painted(draw, item), bleed=40)
+    crooked = group(painted(draw, item), transform=f"skewX({-item.lean})")
+    sheet.picture(item.name, (-item.width / 2, -item.height, item.width, item.height), crooked, bleed=40)
     for part in PARTS.get(item.name, ()):
         add_part(sheet, part, item)
 for car in CARS:

@@ -18,7 +18,8 @@ def scaffold():
     for y in (-54, -108):
         yield timber(rng, (-58, y + 1), (58, y - 1), 5, "#e0a860")
         yield (rope([(x - 3, y - 3), (x + 3, y + 3)], 1.2, "#f8e0ac") for x in (-50, 0, 50))
-    ladder = "M20 3L27 -62M33 3L38 -62" + "".join(line((20 - y * .11, y), (33 - y * .08, y)) for y in range(-4, -60, -9))
+    ladder = "M20 3L27 -62M33 3L38 -62" + "".join(line((20 - y * .11, y), (33 - y * .08, y))
+                                                  for y in range(-4, -60, -9))
     yield stroke(ladder, "#4c2020", 3.2), stroke(ladder, "#f0c070", 1.7)
     yield solid("M50 -126l17 4l-17 6Z", "#e03450", depth=1, edge=.7)
 
