@@ -15,12 +15,6 @@ namespace {
 
 constexpr Duration GLINT_PAUSE = 3s;
 
-CellState obstacles_at(const Field& field, Pos pos) {
-    return {.block = read_block(code_at(field.blocks, pos)),
-            .lock_id = read_lock(code_at(field.locks, pos)),
-            .tile = read_tile(code_at(field.tiles, pos))};
-}
-
 }  // namespace
 
 FieldItemsManager::FieldItemsManager(Board& board) : board_(board), scope_(board.scope.scheduler()) {
@@ -56,7 +50,7 @@ std::vector<Pos> FieldItemsManager::build_area(int lock_id) {
         for (int x = 0; x < board_.field_items.width(); ++x) {
             const Pos pos{x, y};
             if (read_area(code_at(field_->cells, pos)) != lock_id) continue;
-            board_.field_items.emplace(pos, board_, pos, obstacles_at(*field_, pos));
+            board_.field_items.emplace(pos, board_, pos, read_obstacles(*field_, pos));
             built.push_back(pos);
         }
     }

@@ -50,7 +50,11 @@ Block read_block(std::string_view code) {
 
 int read_tile(std::string_view code) { return std::clamp(number(code), 0, HIGHEST_TILE); }
 
-int read_lock(std::string_view code) { return std::max(number(code), 0); }
+CellState read_obstacles(const Field& field, Pos pos) {
+    return {.block = read_block(code_at(field.blocks, pos)),
+            .lock_id = number(code_at(field.locks, pos)),
+            .tile = read_tile(code_at(field.tiles, pos))};
+}
 
 std::string item_code(const CellState& cell) {
     if (!cell.gem) return std::string(NO_CODE);

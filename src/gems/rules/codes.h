@@ -27,7 +27,8 @@ std::optional<GemInfo> read_item(std::string_view code);
 /// A strength above the kind's highest counts as the highest, here and for tiles.
 Block read_block(std::string_view code);
 int read_tile(std::string_view code);
-int read_lock(std::string_view code);
+/// A cell as it is built: its block, lock and tile, but no gem yet.
+CellState read_obstacles(const Field& field, Pos pos);
 
 /// What a cell holds now, written as the levels file would.
 std::string item_code(const CellState& cell);

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "drawing.h"
+#include "gems/playing_field.h"
+#include "support/services_fixture.h"
+
+namespace pendrake {
+
+void PrintTo(Pos pos, std::ostream* out);
+
+/// Stands in for the level screen's two panels.
+struct FakePanels : TargetCounter, BoosterButtons {
+    bool check_target_gem(const GemState& gem) const override { return gem == wanted && amount > 0; }
+    void move_gem(const CollectedGem& item) override;
+    void tile_destroyed() override { ++tiles; }
+    BoosterInfo get_booster_info(BonusId booster) const override;
+
+    GemKind wanted;
+    int amount = 0;
+    std::vector<GemState> collected;
+    int tiles = 0;
+};
+
+/// The real board on a stage, played with the pointer, and a record of what it has said.
+struct TestBoard : ServicesFixture {
+    explicit TestBoard(std::uint64_t seed = 1);
+
+    /// Starts the level and waits until its gems rest.
+    void start_level(Level level, int level_id = 0);
+    /// The same, but with a spare move on an island of its own, so that the board is never reshuffled.
+    void start(const Drawing& drawing, std::vector<int> possible_bonus = {});
+    static Level with_spare_move(Level level);
+
+    Point at(Pos pos) const { return field.get_field_item_pt(pos).value(); }
+    void drag(Point from, Point to);
+    void swap(Pos from, Pos to) { drag(at(from), at(to)); }
+    /// Presses the booster's button and carries it to the point, without letting go.
+    void carry(BonusId booster, Point to);
+    void drop(BonusId booster, Pos pos);
+    /// Waits until the board is quiet, and expects its invariants to hold.
+    void settle();
+    /// Swaps, settles, and waits for the obstacles to spread.
+    void play(Pos from, Pos to);
+
+    /// Whether the top left part of the board looks like this.
+    testing::AssertionResult shows(const Drawing& expected) const;
+    std::size_t count_in(std::string_view layer) const;
+    int times_heard(std::string_view sound) const;
+
+    FakePanels panels;
+    ClipPtr tutorial_holder = Clip::create();
+    ClipPtr hand_holder = Clip::create();
+    PlayingField field{game_data, {panels, panels, *tutorial_holder, *hand_holder}};
+
+    std::vector<std::string> sounds;
+    std::vector<int> scores;
+    std::vector<CursorEnd> cursor_ends;
+    int moves = 0;
+    int coins = 0;
+    Scope listeners{scheduler};
+};
+
+}  // namespace pendrake

@@ -1,0 +1,87 @@
+#include <pugixml.hpp>
+
+#include "board_fixture.h"
+
+namespace pendrake {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Tutorial : testing::Test, TestBoard {
+    Tutorial() {
+        pugi::xml_document file;
+        file.load_string(R"(<MAP><GAME_PLAY id="1"><EN>Swap these.</EN></GAME_PLAY></MAP>)");
+        game_data.tutorial = read_tutorial(file, {"en"});
+        listeners.listen(field, SHOW_SCENE, [this] { told.push_back("open"); });
+        listeners.listen(field, UPDATE_TUTORIAL, [this](const TutorialUpdate& update) {
+            told.push_back(update.hide ? "hide" : *update.interactive ? "step" : "done");
+        });
+    }
+
+    void open() {
+        start({"a/s1 a/s1 b/s3 a/s2", "c/s1 c/s1 d/s1 c/s1", "e e f e/uB1"});
+        field.start_tutorial(1);
+        wait(100ms);
+    }
+
+    bool layers_are_empty() const { return tutorial_holder->children().empty() && hand_holder->children().empty(); }
+
+    std::vector<std::string> told;
+};
+
+TEST_F(Tutorial, LetsOnlyTheShownMoveThrough) {
+    open();
+    EXPECT_THAT(field.valid_swaps(), ElementsAre(Swap{{2, 0}, {3, 0}}));
+    wait(1100ms);
+    EXPECT_EQ(hand_holder->children().at(0)->position(), at({2, 0}));
+
+    play({3, 2}, {2, 2});
+    EXPECT_THAT(sounds, IsEmpty()) << "under the cover";
+    play({3, 1}, {2, 1});
+    EXPECT_EQ(times_heard("bad_move"), 1) << "in the light, but not the move";
+    wait(7s);
+    EXPECT_EQ(count_in("hint_holder"), 0);
+
+    swap({3, 0}, {2, 0});
+    EXPECT_EQ(moves, 1);
+    EXPECT_FALSE(field.tutorial_step());
+    wait(2s);
+    ASSERT_TRUE(field.tutorial_step());
+    EXPECT_THAT(field.tutorial_step()->boosters, ElementsAre(BonusId::hammer));
+    EXPECT_EQ(stage.node_at(panels.get_booster_info(BonusId::hammer).pt), nullptr);
+    EXPECT_NE(stage.node_at(panels.get_booster_info(BonusId::broom).pt), nullptr);
+
+    drop(BonusId::hammer, *field.tutorial_step()->hand_end);
+    wait(3s);
+    EXPECT_THAT(told, ElementsAre("open", "step", "hide", "step", "hide", "done"));
+    EXPECT_THAT(field.valid_swaps(), IsEmpty());
+    field.finish_tutorial();
+    EXPECT_TRUE(field.takes_moves());
+    EXPECT_FALSE(field.valid_swaps().empty());
+}
+
+TEST_F(Tutorial, AStepGoesWhenTheOverlayEnds) {
+    open();
+    field.finish_tutorial();
+    wait(5s);
+    EXPECT_TRUE(layers_are_empty());
+}
+
+TEST_F(Tutorial, GoesWithItsLevelAndIsNeverShownAgain) {
+    open();
+    field.destroy_field();
+    EXPECT_TRUE(layers_are_empty());
+    open();
+    EXPECT_THAT(told, ElementsAre("open", "step"));
+}
+
+TEST_F(Tutorial, DoesNotOpenInADebugRun) {
+    game_data.config.set("debug=true");
+    open();
+    EXPECT_THAT(told, IsEmpty());
+    EXPECT_TRUE(layers_are_empty());
+}
+
+}  // namespace
+}  // namespace pendrake
