@@ -23,8 +23,11 @@ void write_file(const std::filesystem::path& path, std::string_view bytes) {
     std::ofstream file(draft, std::ios::binary);
     file << bytes;
     file.close();
-    if (!file) throw std::runtime_error("cannot write " + path.string());
-    std::filesystem::rename(draft, path);
+    std::error_code error;
+    if (file) std::filesystem::rename(draft, path, error);
+    if (file && !error) return;
+    std::filesystem::remove(draft, error);
+    throw std::runtime_error("cannot write " + path.string());
 }
 
 }  // namespace pendrake

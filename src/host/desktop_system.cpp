@@ -2,9 +2,9 @@
 
 #include <SDL_image.h>
 
-#include "engine/files.h"
 #include "engine/log.h"
 #include "engine/render/bitmap.h"
+#include "host/save_dialog.h"
 #include "host/sdl_handles.h"
 
 namespace pendrake {
@@ -37,14 +37,7 @@ std::shared_ptr<Bitmap> DesktopSystem::decode_picture(std::string_view bytes) {
 }
 
 void DesktopSystem::save_file(const std::string& name, std::string text, std::function<void(SaveOutcome)> on_done) {
-    SaveOutcome outcome{SaveOutcome::Result::saved_unasked, data_dir_ / name};
-    try {
-        write_file(outcome.path, text);
-    } catch (const std::runtime_error& error) {
-        log::error("{}", error.what());
-        outcome.result = SaveOutcome::Result::failed;
-    }
-    on_done(outcome);
+    on_done(save_text(data_dir_ / name, text, SaveOutcome::Result::saved_unasked));
 }
 
 void write_png(const Bitmap& bitmap, const std::filesystem::path& file) {

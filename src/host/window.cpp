@@ -105,6 +105,7 @@ void Window::run(Scheduler& scheduler, Stage& stage, Http& http) {
         epoch = std::max(epoch, Clock::now() - scheduler.now() - LONGEST_CATCH_UP);
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event, stage);
         follow_display_state();
+        follow_save_dialog();
         http.poll(0ms);
         scheduler.run_until(std::chrono::floor<Duration>(Clock::now() - epoch));
     }
@@ -195,6 +196,21 @@ Box Window::screen() const {
 
 void Window::set_full_screen(bool full_screen) {
     SDL_SetWindowFullscreen(window_.get(), full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+/// A dialog that is still open gives way to the new one.
+void Window::save_file(const std::string& name, std::string text, std::function<void(SaveOutcome)> on_done) {
+    if (save_dialog_) on_saved_({SaveOutcome::Result::cancelled});
+    save_dialog_ = SaveDialog::open(name, text);
+    if (!save_dialog_) return DesktopSystem::save_file(name, std::move(text), std::move(on_done));
+    on_saved_ = std::move(on_done);
+}
+
+void Window::follow_save_dialog() {
+    const std::optional<SaveOutcome> outcome = save_dialog_ ? save_dialog_->poll() : std::nullopt;
+    if (!outcome) return;
+    save_dialog_.reset();
+    std::exchange(on_saved_, nullptr)(*outcome);
 }
 
 /// SDL starts the browser without a shell.

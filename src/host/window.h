@@ -7,6 +7,7 @@
 #include "host/canvas.h"
 #include "host/desktop_system.h"
 #include "host/read_ahead.h"
+#include "host/save_dialog.h"
 #include "host/sdl_handles.h"
 
 namespace pendrake {
@@ -40,6 +41,7 @@ public:
     bool full_screen() const override { return full_screen_; }
     void set_full_screen(bool full_screen) override;
     void set_full_screen_source(const Rect& source) override { full_screen_source_ = source; }
+    void save_file(const std::string& name, std::string text, std::function<void(SaveOutcome)> on_done) override;
 
 private:
     struct Video {
@@ -57,6 +59,7 @@ private:
     View view() const;
     bool hidden() const;
     void follow_display_state();
+    void follow_save_dialog();
     void draw(const Stage& stage);
 
     ReadAhead read_ahead_;
@@ -66,6 +69,8 @@ private:
     std::unique_ptr<Canvas> canvas_;
     Rasterizer rasterizer_;
     Damage damage_;
+    std::unique_ptr<SaveDialog> save_dialog_;
+    std::function<void(SaveOutcome)> on_saved_;
     Rect full_screen_source_ = STAGE_RECT;
     bool full_screen_ = false;
     bool active_ = true;

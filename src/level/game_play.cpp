@@ -2,6 +2,7 @@
 
 #include "engine/assets/bundle.h"
 #include "engine/random.h"
+#include "level/level_debug.h"
 #include "shell/services/game_data.h"
 #include "shell/services/game_utils.h"
 
@@ -49,7 +50,10 @@ GamePlay::GamePlay(GameData& game_data)
     scope_.listen(level_targets_, MOVE_LEVEL_TARGETS,
                   [this](const TargetItems& rows) { left_panel_.move_targets(rows, [this] { begin_play(); }); });
     scope_.listen(clip_->part("button_menu"), CLICK, [this] { send(SHOW_WINDOW, {.window_id = "level_menu"}); });
+    if (game_data.config->debug) debug_ = std::make_unique<LevelDebug>(game_data, *this);
 }
+
+GamePlay::~GamePlay() = default;
 
 void GamePlay::listen_to_board() {
     PlayingField& board = playing_field_;
@@ -98,6 +102,7 @@ void GamePlay::show_level(const ShowParams& params) {
 
 void GamePlay::start_level(LevelPtr level, int level_id) {
     destroy();
+    clip_->clip("admin_holder").remove_children();
     level_ = std::move(level);
     level_id_ = level_id;
     level_active_ = true;
@@ -179,6 +184,7 @@ void GamePlay::lose(FailId fail_id) {
     left_panel_.set_level_failed();
     send(SOUND_EVENT, sound_effect("level_failed"));
     send(SHOW_WINDOW, {.window_id = "level_failed", .level_id = level_id_, .level = level_, .fail_id = fail_id});
+    if (debug_) debug_->level_lost(fail_id);
 }
 
 void GamePlay::add_extra_bonus() {

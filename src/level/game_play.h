@@ -10,11 +10,14 @@
 
 namespace pendrake {
 
+class LevelDebug;
+
 /// The scene on which every match-3 level is played. It joins the board to its panels, decides when the player may move
 /// and when the level is won or lost, and asks for the level's dialogs.
 class GamePlay : public Widget {
 public:
     explicit GamePlay(GameData& game_data);
+    ~GamePlay() override;
 
     void update_user_data() { left_panel_.update_user_data(); }
     void users_info_loaded() { left_panel_.users_info_loaded(); }
@@ -51,6 +54,8 @@ public:
     bool input_blocked() const { return !overlay_holder_.children().empty(); }
 
 private:
+    friend class LevelDebug;
+
     void listen_to_board();
     void listen_to_hud();
     void listen_to_boosters();
@@ -77,6 +82,8 @@ private:
     BoardMotion board_motion_;
     LevelTargets level_targets_;
     LevelMonster monster_;
+    /// Null unless the `debug` setting is on.
+    std::unique_ptr<LevelDebug> debug_;
 
     LevelPtr level_;
     int level_id_ = 0;

@@ -33,7 +33,7 @@ std::vector<Line> break_lines(std::string_view text, std::span<const Glyph> glyp
             start = gap.second;
             i = start - 1;
             width = 0;
-        } else if (letter == '-' && i > start && text[glyphs[i - 1].offset] != ' ') {
+        } else if ((letter == '-' || letter == '/') && i > start && text[glyphs[i - 1].offset] != ' ') {
             gap = {i + 1, i + 1};
         }
     }

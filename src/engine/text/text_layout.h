@@ -29,7 +29,8 @@ struct TextLayout {
     Point caret_at(std::size_t offset) const;
 };
 
-/// Breaks lines at line feeds, spaces and hyphens, at the largest size up to the style's at which the text fits.
+/// Breaks lines at line feeds, spaces, hyphens and slashes, at the largest size up to the style's at which the text
+/// fits.
 TextLayout lay_out(std::string_view text, const TextStyle& style, const Rect& box);
 
 }  // namespace pendrake

@@ -1,0 +1,108 @@
+#include "editor/admin_panel.h"
+
+#include "editor/validation.h"
+#include "engine/display/text_field.h"
+#include "engine/strings.h"
+#include "engine/system.h"
+#include "shell/services/game_data.h"
+#include "shell/services/levels_file.h"
+
+namespace pendrake {
+namespace {
+
+constexpr const char* ERROR_TITLE = "Error!!!";
+
+Level create_sample_level() { return {.type = "match3", .fields = {Field{}}}; }
+
+}  // namespace
+
+AdminPanel::AdminPanel(GameData& game_data)
+    : Widget(game_data, "AdminPanel"),
+      palettes_(game_data, *clip_),
+      dev_field_(game_data, *clip_, palettes_),
+      box_(game_data),
+      level_(create_sample_level()) {
+    scope_.listen(clip_->part("button_load"), CLICK, [this] { load(); });
+    scope_.listen(clip_->part("button_clear"), CLICK,
+                  [this] { start_admin(create_sample_level(), typed("level_id_txt")); });
+    scope_.listen(clip_->part("button_update"), CLICK, [this] { display_level(); });
+    scope_.listen(clip_->part("button_play"), CLICK, [this] { play(); });
+    scope_.listen(clip_->part("button_save"), CLICK, [this] { save(); });
+    start_admin(level_, 0);
+}
+
+int AdminPanel::typed(std::string_view field) const { return to_integer(clip_->text(field).text()); }
+
+void AdminPanel::start_admin(const Level& level, int level_id) {
+    auto refusal = check_level_id(level_id, game_data_.levels.size());
+    if (level.is_hidden()) refusal = "Невозможно загрузить HIDDEN уровень!!!";
+    if (!fits_the_grid(level)) refusal = "Поле уровня не помещается в сетку 11 на 17";
+    if (refusal) {
+        show_message(ERROR_TITLE, *refusal);
+    } else {
+        box_.clip().remove();
+        level_ = level;
+        level_id_ = level_id;
+        display_level();
+    }
+    // After a refusal too, or the next save would go where the refused level is.
+    clip_->text("level_id_txt").set_text(std::to_string(level_id_));
+}
+
+void AdminPanel::load() {
+    const int level_id = typed("level_id_txt");
+    const Levels& levels = game_data_.levels;
+    const LevelPtr stored = level_id >= 0 && level_id < std::ssize(levels) ? levels[level_id] : nullptr;
+    start_admin(stored && (stored->is_hidden() || !stored->fields.empty()) ? *stored : create_sample_level(), level_id);
+}
+
+void AdminPanel::display_level() {
+    clip_->text("time_limit_txt").set_text(std::to_string(level_.time));
+    clip_->text("moves_limit_txt").set_text(std::to_string(level_.moves));
+    palettes_.show(level_);
+    dev_field_.set_draft(draft_of(level_));
+}
+
+bool AdminPanel::update_level() {
+    level_.fields = fields_of(dev_field_.draft());
+    level_.tutorial.clear();
+    level_.time = typed("time_limit_txt");
+    level_.moves = typed("moves_limit_txt");
+    palettes_.read_into(level_);
+
+    auto fault = check_level_id(typed("level_id_txt"), game_data_.levels.size());
+    if (!fault) {
+        level_id_ = typed("level_id_txt");
+        fault = check_level_correctness(level_);
+    }
+    if (fault) show_message(ERROR_TITLE, *fault);
+    return !fault;
+}
+
+void AdminPanel::play() {
+    if (update_level()) send(SHOW_ADMIN_GAME, {level_id_, std::make_shared<Level>(level_)});
+}
+
+void AdminPanel::save() {
+    if (!update_level()) return;
+    Levels& levels = game_data_.levels;
+    if (level_id_ >= std::ssize(levels)) levels.resize(level_id_ + 1, std::make_shared<Level>());
+    levels[level_id_] = std::make_shared<Level>(level_);
+    game_data_.system.save_file("levels.xml", write_levels(levels),
+                                scope_.guard([this](const SaveOutcome& outcome) { report(outcome); }));
+}
+
+void AdminPanel::report(const SaveOutcome& outcome) {
+    using enum SaveOutcome::Result;
+    if (outcome.result == saved_unasked) show_message("Saved", "Уровни записаны в файл\n" + outcome.path);
+    if (outcome.result == failed) show_message(ERROR_TITLE, "Не удалось записать файл\n" + outcome.path);
+}
+
+void AdminPanel::show_message(std::string title, std::string_view info) {
+    box_.show(*clip_, {.title = std::move(title),
+                       .info = std::string(info),
+                       .button_left = {{"Назад"}},
+                       .button_close = DevWindowParams::Button{}});
+}
+
+}  // namespace pendrake

@@ -1,0 +1,34 @@
+#include "editor/dev_window.h"
+
+#include "engine/display/text_field.h"
+#include "shell/services/game_data.h"
+
+namespace pendrake {
+
+DevWindow::DevWindow(GameData& game_data) : Widget(game_data, "DevWindow"), left_x_(clip_->part("button_left").x()) {}
+
+void DevWindow::show(Clip& holder, const DevWindowParams& params) {
+    scope_.cancel();
+    holder.add(clip_, {game_data_.config->dim.W / 2, game_data_.config->dim.H / 2});
+    clip_->text("title_txt").set_text(params.title);
+    clip_->text("info_txt").set_text(params.info);
+
+    Clip& left = clip_->clip("button_left");
+    Clip& right = clip_->clip("button_right");
+    set_up(left, params.button_left);
+    set_up(right, params.button_right);
+    set_up(clip_->clip("button_close"), params.button_close);
+    left.set_x(params.button_right ? left_x_ : (left_x_ + right.x()) / 2);
+}
+
+void DevWindow::set_up(Clip& button, const std::optional<DevWindowParams::Button>& params) {
+    button.set_visible(params.has_value());
+    if (!params) return;
+    if (TextField* label = button.find_text("txt")) label->set_text(params->txt);
+    scope_.listen(button, CLICK, [this, click = params->click] {
+        clip_->remove();
+        if (click) click();
+    });
+}
+
+}  // namespace pendrake

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include "shell/services/widget.h"
+
+namespace pendrake {
+
+struct DevWindowParams {
+    struct Button {
+        std::string txt;
+        /// Runs once the box has been removed; may be empty.
+        Scope::Action click;
+    };
+
+    std::string title;
+    std::string info;
+    std::optional<Button> button_left;
+    std::optional<Button> button_right;
+    std::optional<Button> button_close;
+};
+
+/// The developer's message box. Its texts are built in, not translated.
+class DevWindow : public Widget {
+public:
+    explicit DevWindow(GameData& game_data);
+
+    /// Puts it in the middle of the stage, on top in the holder, in place of whatever it said before.
+    void show(Clip& holder, const DevWindowParams& params);
+
+private:
+    void set_up(Clip& button, const std::optional<DevWindowParams::Button>& params);
+
+    /// Where the art puts the left button.
+    double left_x_;
+};
+
+}  // namespace pendrake

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "editor/admin_panel.h"
+#include "shell/services/game_events.h"
+
+namespace pendrake {
+
+class GamePlay;
+
+/// What the `debug` setting adds to the level screen: "1" wins, "2" loses, "Q" opens the editor, and a box offers to
+/// restart or edit a level that was lost.
+class LevelDebug {
+public:
+    LevelDebug(GameData& game_data, GamePlay& scene);
+
+    void show_admin_panel();
+    void level_lost(FailId fail_id);
+
+private:
+    void press(Key key);
+
+    GamePlay& scene_;
+    Clip& admin_holder_;
+    AdminPanel admin_panel_;
+    DevWindow box_;
+    Scope scope_;
+};
+
+}  // namespace pendrake

@@ -1,0 +1,197 @@
+#include "editor/draft.h"
+#include "editor/palette.h"
+#include "editor/validation.h"
+#include "engine/files.h"
+#include "shell/services/levels_file.h"
+#include "support/driven_game.h"
+
+namespace pendrake {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::string shipped_file() { return read_file(test_bundle().root() / "embedded_content/levels.xml"); }
+
+TEST(Draft, PaintingTwiceErasesAndACellTakesItsLayersWithIt) {
+    CellCodes cell;
+    cell.paint(Layer::item, "N6");
+    EXPECT_EQ(cell[Layer::item], "-");
+    for (const auto& [layer, code] : {std::pair{Layer::cell, "1"},
+                                      {Layer::item, "N6"},
+                                      {Layer::item, "N10"},
+                                      {Layer::cell, "2"},
+                                      {Layer::tile, "1"},
+                                      {Layer::tile, "1"}}) {
+        cell.paint(layer, code);
+    }
+    EXPECT_EQ(cell[Layer::item], "N10");
+    EXPECT_EQ(cell[Layer::tile], "-");
+    cell.paint(Layer::cell, "2");
+    cell.paint(Layer::cell, "0");
+    EXPECT_EQ(cell[Layer::item], "-");
+}
+
+TEST(Draft, FieldsShareOneBoxAndAnUnpaintedGridGivesNone) {
+    Draft draft;
+    draft[1][{15, 0}].paint(Layer::cell, "0");
+    draft[2][{16, 2}].paint(Layer::cell, "E");
+    const std::vector<Field> fields = fields_of(draft);
+    ASSERT_EQ(fields.size(), 2);
+    EXPECT_EQ(fields[0].cells, (CodeMatrix{{"0", "-"}, {"-", "-"}, {"-", "-"}}));
+    EXPECT_EQ(fields[1].cells, (CodeMatrix{{"-", "-"}, {"-", "-"}, {"-", "E"}}));
+    EXPECT_TRUE((draft_of({.fields = fields})[0][{7, 4}].is_visible())) << "centred when it comes back";
+}
+
+TEST(ShippedLevels, PassTheChecksAndComeThroughTheEditorAndTheWriterUnchanged) {
+    const Levels levels = parse_levels(shipped_file());
+    EXPECT_TRUE(write_levels(levels) == shipped_file());
+    for (std::size_t id = 0; id < levels.size(); ++id) {
+        if (levels[id]->is_hidden()) continue;
+        EXPECT_EQ(check_level_correctness(*levels[id]), std::nullopt) << id;
+        ASSERT_TRUE(fits_the_grid(*levels[id])) << id;
+        EXPECT_TRUE(fields_of(draft_of(*levels[id])) == levels[id]->fields) << id;
+    }
+}
+
+struct EditorTest : testing::Test, DrivenGame {
+    void SetUp() override {
+        set("debug", true);
+        set_levels_passed(1);
+    }
+    void enter(int level_id) {
+        start();
+        show_scene({{"scene_id", "GAMEPLAY"}, {"level_id", level_id}});
+        wait(4s);
+    }
+    void open_editor(int level_id = 0) {
+        enter(level_id);
+        run("key Q");
+    }
+    void fill(std::string_view field, int number) {
+        run("click {}", field);
+        run("type {}", number);
+    }
+    void paint(std::string_view tab, std::string_view icon, const Box& cells) {
+        run("click {}", tab);
+        run("click panel_holder/{}", icon);
+        const Node& area = session->stage.root().part("dev_field");
+        for (int i = 0; i < cells.w * cells.h; ++i) {
+            session->click(area.to_stage(Point{cells.x + i % cells.w + 0.5, cells.y + i / cells.w + 0.5} * 70));
+        }
+    }
+    /// Presses a button, and gives the message of the box that comes up, which it closes.
+    std::string message_after(std::string_view button) {
+        run("click {}", button);
+        const std::string message = shows("DevWindow") ? text("info_txt") : "";
+        if (!message.empty()) run("click button_left");
+        return message;
+    }
+    std::filesystem::path saved_file() const { return data_dir.path() / "levels.xml"; }
+};
+
+TEST_F(EditorTest, ALevelIsPaintedCheckedTriedSavedAndPlayedFromItsFile) {
+    open_editor();
+    fill("level_id_txt", 252);
+    run("click button_load");
+    EXPECT_THAT(message_after("button_play"), HasSubstr("НЕ меньше 3"));
+    run("click normal_panel");
+    for (const char* gem : {"gem1_txt", "gem2_txt", "gem3_txt", "gem23_txt"}) fill(gem, 0);
+    EXPECT_THAT(message_after("button_play"), HasSubstr("Укажите ограничение"));
+    fill("moves_limit_txt", 60);
+    run("key Tab");
+    run("type 30");
+    EXPECT_THAT(message_after("button_save"), HasSubstr("одновременно"));
+    fill("time_limit_txt", -1);
+    for (const char* gem : {"gem1_txt", "gem2_txt", "gem3_txt", "gem23_txt"}) fill(gem, 5);
+    EXPECT_THAT(message_after("button_play"), HasSubstr("не больше трёх"));
+    for (const char* gem : {"gem1_txt", "gem2_txt", "gem3_txt", "gem23_txt"}) fill(gem, 0);
+    EXPECT_THAT(message_after("button_play"), HasSubstr("больше 0"));
+    fill("gem23_txt", 6);
+    EXPECT_THAT(message_after("button_play"), HasSubstr("ни одной клетки"));
+    EXPECT_FALSE(std::filesystem::exists(saved_file()));
+
+    paint("cells_panel", "cell", {2, 1, 6, 4});
+    paint("fireball_panel", "fireball2", {4, 2, 1, 1});
+    paint("blocks_panel", "ghost", {2, 4, 1, 1});
+    fill("ghost_txt", 9);
+    run("click field2");
+    paint("cells_panel", "cell", {3, 1, 5, 5});
+    paint("fireball_panel", "fireball2", {5, 3, 1, 1});
+
+    click("button_play", 4s);
+    EXPECT_EQ(state()["level"]["level_id"], 252);
+    EXPECT_EQ(state()["level"]["items"][1][2], "F2");
+    EXPECT_EQ(game_data().levels.size(), 250);
+    run("key Q");
+    EXPECT_THAT(message_after("button_save"), HasSubstr(saved_file().string()));
+
+    options.levels = saved_file();
+    enter(252);
+    const Level& level = *game_data().levels.at(252);
+    EXPECT_EQ(game_data().levels.at(251)->type, "undefined");
+    EXPECT_THAT(level.possible_normal, ElementsAre(1, 2, 3, 23));
+    EXPECT_EQ(level.reproductivity, (std::map<char, int>{{'F', 9}}));
+    EXPECT_EQ(level.fields.size(), 2);
+    EXPECT_EQ(run("play")["won"], true);
+}
+
+TEST_F(EditorTest, ARefusedLevelLeavesEverythingAsItWas) {
+    open_editor(2);
+    const std::pair<int, const char*> refused[] = {
+        {9, "HIDDEN"}, {-1, "отрицательным"}, {1251, "слишком далеко"}, {3, "сетку"}};
+    auto wide = std::make_shared<Level>(*game_data().levels[3]);
+    wide->fields[0].cells.resize(12, wide->fields[0].cells.back());
+    const LevelPtr original = std::exchange(game_data().levels[3], wide);
+    for (const auto& [id, reason] : refused) {
+        fill("level_id_txt", id);
+        EXPECT_THAT(message_after("button_load"), HasSubstr(reason));
+        EXPECT_EQ(text("level_id_txt"), "2");
+    }
+    game_data().levels[3] = original;
+
+    paint("cells_panel", "cell", {0, 0, 1, 1});
+    run("click button_update");
+    message_after("button_save");
+    EXPECT_TRUE(read_file(saved_file()) == shipped_file());
+}
+
+TEST_F(EditorTest, AFileThatCannotBeWrittenIsReported) {
+    open_editor();
+    std::filesystem::create_directories(saved_file() / "in the way");
+    EXPECT_THAT(message_after("button_save"), HasSubstr("Не удалось"));
+}
+
+TEST_F(EditorTest, EveryPaletteEntryIsOnTheStageAndEveryTextLegible) {
+    open_editor();
+    EXPECT_EQ(all_items().size(), 82);
+    for (const PaletteEntry& entry : all_items()) {
+        run("click {}", PALETTES.at(static_cast<std::size_t>(entry.palette)).tab);
+        EXPECT_TRUE(shows("panel_holder/" + entry.icon)) << entry.icon;
+        const Json texts = run("texts")["texts"];
+        for (const Json& field : texts) EXPECT_TRUE(field["fits"] == true && field["size"] >= 14) << field;
+    }
+}
+
+TEST_F(EditorTest, TheDebugKeysWinOnceAndLoseButOnlyWithDebugOn) {
+    enter(1);
+    run("key 2");
+    EXPECT_EQ(state()["window"], "level_failed");
+    wait(500ms);
+    click("button_add");
+    click("DevWindow/button_left", 4s);
+    EXPECT_EQ(state()["level"]["moves"], game_data().levels[1]->moves);
+    for (int i = 0; i < 2; ++i) run("key 1");
+    wait(30s);
+    EXPECT_EQ(record()["hearts_info"]["delta"], 1);
+
+    set("debug", false);
+    enter(1);
+    for (const char* key : {"1", "2", "Q"}) run("key {}", key);
+    wait(30s);
+    EXPECT_EQ(state()["window"], nullptr);
+    EXPECT_FALSE(shows("AdminPanel"));
+}
+
+}  // namespace
+}  // namespace pendrake
