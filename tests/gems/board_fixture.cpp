@@ -4,8 +4,6 @@
 
 namespace pendrake {
 
-void PrintTo(Pos pos, std::ostream* out) { *out << "(" << pos.pos_x << ", " << pos.pos_y << ")"; }
-
 void FakePanels::move_gem(const CollectedGem& item) {
     if (check_target_gem(item.gem)) --amount;
     collected.push_back(item.gem);

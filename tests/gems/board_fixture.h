@@ -8,8 +8,6 @@
 
 namespace pendrake {
 
-void PrintTo(Pos pos, std::ostream* out);
-
 /// Stands in for the level screen's two panels.
 struct FakePanels : TargetCounter, BoosterButtons {
     bool check_target_gem(const GemState& gem) const override { return gem == wanted && amount > 0; }

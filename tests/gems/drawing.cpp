@@ -56,6 +56,8 @@ std::string word_of(const CellState* cell) {
 
 }  // namespace
 
+void PrintTo(Pos pos, std::ostream* out) { *out << "(" << pos.pos_x << ", " << pos.pos_y << ")"; }
+
 Field draw_field(const Drawing& drawing) {
     const std::size_t width = words_of(drawing.front()).size();
     const CodeMatrix blank(drawing.size(), std::vector<std::string>(width, "-"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ namespace pendrake {
 /// A word may go on with a block (`a/A2`), a tile (`a/t2`), a lock (`a/k1`), its lock area (`a/z1`), and its codes in
 /// the tutorial's first and second step (`a/s2`, `a/uB1`).
 using Drawing = std::vector<std::string>;
+
+void PrintTo(Pos pos, std::ostream* out);
 
 Field draw_field(const Drawing& drawing);
 

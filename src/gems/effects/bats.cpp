@@ -14,6 +14,8 @@ constexpr std::size_t BAT_COUNT = 12;
 constexpr Duration FLIGHT = 1500ms;
 constexpr double TURNING_HEIGHT = -200;
 constexpr double START_SPREAD = 50;
+/// They turn at different heights, or they would fly as one rigid row.
+constexpr double TURN_SPREAD = 260;
 constexpr double DIVE_OVERSHOOT = 100;
 /// A bat strikes from this far above the centre of its target.
 constexpr double STRIKE_RANGE = 10;
@@ -60,7 +62,9 @@ void send_bats(Board& board, Scope& scope) {
     for (const Pos start : starts) {
         const Point below{board.point_of(start).x, ground(board) + board.random.between(0, START_SPREAD)};
         const ClipPtr bat = board.layers.moving_holder.add(board.make("FlyingBat"), below);
-        scope.tween(*bat, FLIGHT).y(ceiling(board)).then([&board, &scope, bat] { dive(board, scope, bat); });
+        bat->go_to_and_play(1 + board.random.below(bat->frame_count()));
+        const double turn = ceiling(board) - board.random.between(0, TURN_SPREAD);
+        scope.tween(*bat, FLIGHT).y(turn).then([&board, &scope, bat] { dive(board, scope, bat); });
     }
 }
 
