@@ -1,6 +1,8 @@
 #include <set>
 
 #include "campaign/campaign.h"
+#include "editor/draft.h"
+#include "editor/validation.h"
 #include "engine/files.h"
 #include "gems/rules/codes.h"
 #include "shell/services/levels_file.h"
@@ -63,14 +65,10 @@ TEST(Campaign, HasItsRoomsAndMonstersWhereTheMapShowsThem) {
 TEST(Campaign, EveryLevelIsValidAndFitsTheEditor) {
     for_each_board([](const Level& level, int) {
         EXPECT_EQ(why_unplayable(level), std::nullopt);
-        EXPECT_NE(level.moves > 0, level.time > 0);
-        EXPECT_GE(level.possible_normal.size(), 3U);
-        EXPECT_LE(list_targets(level).size(), Target::MAX_ITEMS);
+        EXPECT_EQ(check_level_correctness(level), std::nullopt);
         EXPECT_THAT(level.possible_normal.size() + level.possible_mark.size(), AllOf(Ge(4U), Le(6U)));
-        for (const Field& field : level.fields) {
-            EXPECT_LE(field.cells.size(), 11U);
-            EXPECT_LE(field.cells.front().size(), 17U);
-        }
+        ASSERT_TRUE(fits_the_grid(level));
+        EXPECT_TRUE(fields_of(draft_of(level)) == level.fields) << "the editor would save it differently";
     });
 }
 
