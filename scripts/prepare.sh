@@ -1,13 +1,13 @@
-# Sourced by ./play and ./check, from the project's root.
+# Sourced by ./play, ./check and the other scripts, from the project's root.
 
-# Installs whatever packages.txt names and the machine lacks.
+# Installs whatever the machine lacks of packages.txt and of the arguments.
 install_packages() {
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not a Debian system: make sure that the equivalents of packages.txt are installed." >&2
         return
     fi
     local package missing=() as_root=()
-    for package in $(sed 's/#.*//' packages.txt); do
+    for package in $(sed 's/#.*//' packages.txt) "$@"; do
         dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null | grep -x installed >/dev/null ||
             missing+=("$package")
     done

@@ -41,10 +41,22 @@ std::vector<Line> break_lines(std::string_view text, std::span<const Glyph> glyp
     return lines;
 }
 
+/// The same number of lines, as even in length as they can be, so that no word is left alone on the last.
+std::vector<Line> break_evenly(std::string_view text, std::span<const Glyph> glyphs, double size, double room) {
+    std::vector<Line> lines = break_lines(text, glyphs, size, room);
+    while (lines.size() > 1) {
+        const double widest = std::ranges::max(lines, {}, &Line::width).width;
+        std::vector<Line> narrower = break_lines(text, glyphs, size, widest - 1);
+        if (narrower.size() != lines.size() || std::ranges::max(narrower, {}, &Line::width).width >= widest) break;
+        lines = std::move(narrower);
+    }
+    return lines;
+}
+
 TextLayout lay_out_at(double size, std::string_view text, std::span<const Glyph> glyphs, const TextStyle& style,
                       const Rect& box) {
     const double room = style.wrap ? box.w : std::numeric_limits<double>::infinity();
-    TextLayout layout{break_lines(text, glyphs, size, room), size, style.font->cap_height() * size};
+    TextLayout layout{break_evenly(text, glyphs, size, room), size, style.font->cap_height() * size};
 
     const double width = std::ranges::max(layout.lines, {}, &Line::width).width;
     const double height = size + size * style.leading * static_cast<double>(layout.lines.size() - 1);
