@@ -35,7 +35,7 @@ std::set<int> reachable_areas(const Field& field) {
     for (std::size_t known = 0; known < open.size();) {
         known = open.size();
         grid_of<int>(field.cells).for_each_position([&](Pos pos) {
-            if (open.contains(area_at(field, pos).value_or(-1))) open.insert(read_lock(code_at(field.locks, pos)));
+            if (open.contains(area_at(field, pos).value_or(-1))) open.insert(read_obstacles(field, pos).lock_id);
         });
     }
     return open;
