@@ -1,5 +1,7 @@
 """The blocks and the lock, and the bits that they break into."""
 
+from math import cos, radians, sin
+
 from brush import (BLACK, BLUE, BONE, GOLD, GREEN, IRON, Material, NIGHT, ORANGE, PINK, RED, STEEL, STONE, VIOLET,
                    WHITE, WOOD, add_piece, add_pieces, bead, blush, both_sides, contact, cord, dot, eye, form,
                    kit_sheet, shrunk, sparkle, star_outline, streak, symmetric, trim, turned)
@@ -83,18 +85,31 @@ def crest3():
     return [gravestone(outline, SLATE, cord(inlay, GOLD, 3.6, 1), shield(GOLD, 3, RED)), sparkle(28, 18, .8)]
 
 
+def corner_web(reach, rounds):
+    """A fan of silk in the top left corner: four spokes, and threads that sag between them."""
+    def at(degrees, radius):
+        return f"{3 + radius * cos(radians(degrees)):.1f} {3 + radius * sin(radians(degrees)):.1f}"
+
+    spokes = "".join(f"M3 3L{at(angle, reach * (1.2 if angle in (0, 90) else 1.04))}" for angle in (0, 30, 60, 90))
+    sags = "".join(f"M{at(angle, radius)}Q{at(angle + 15, radius * .8)} {at(angle + 30, radius)}"
+                   for radius in (reach * (i + 1) / rounds for i in range(rounds)) for angle in (0, 30, 60))
+    return spokes + sags
+
+
 def net():
-    dew = [bead(x, y, 2.4, BLUE._replace(body="#d8f4ff"), .6) for x, y in ((35, 20), (81, 60), (21, 65))]
-    return [fill(box(2, 2, 96, 96, 12), radial((.45, SILK, 0), (1, SILK, .3), centre=(.5, .5), radius=.7)),
-            stroke_web("#25104a", 4.6, .6), stroke_web(SILK, 2.2), dew]
+    """Spun from two corners, so that the gem between them can still be told at a glance."""
+    def spun(paint, width, alpha):
+        return [stroke(corner_web(55, 3), paint, width, alpha),
+                turned(180, stroke(corner_web(46, 2), paint, width, alpha))]
 
-
-def stroke_web(colour, width, alpha=1):
-    return tag("use", href="#web-threads", fill="none", stroke=colour, stroke_width=width, stroke_opacity=alpha)
+    dew = [bead(x, y, 2.6, BLUE._replace(body="#d8f4ff"), .6) for x, y in ((35, 21), (77, 86), (21, 35))]
+    return [fill(box(2, 2, 96, 96, 12), radial((.4, SILK, 0), (1, SILK, .42), centre=(.5, .5), radius=.7)),
+            spun("#25104a", 4.4, .55), spun(SILK, 2.1, 1), dew]
 
 
 def spider_web():
-    return [fill(box(2, 2, 96, 96, 12), VIOLET.deep, .3), stroke_web(SILK, 1.6, .6)]
+    return [fill(box(2, 2, 96, 96, 12), VIOLET.deep, .3),
+            tag("use", href="#web-threads", fill="none", stroke=SILK, stroke_width=1.6, stroke_opacity=.6)]
 
 
 def spider_face(y, size, ink, startled, brows=False):
