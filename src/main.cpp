@@ -38,6 +38,7 @@ void play(const Options& options, WindowSettings window_settings) {
     CurlHttp http;
     const Main shell({scheduler, stage, random, bundle, audio, store, http, window}, startup);
     window.run(scheduler, stage, http);
+    http.drain();
 }
 
 }  // namespace

@@ -154,6 +154,11 @@ void CurlHttp::poll(Duration patience) {
     if (in_flight()) session_->poll(patience);
 }
 
+void CurlHttp::drain(Duration limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (in_flight() && std::chrono::steady_clock::now() < deadline) poll(50ms);
+}
+
 bool CurlHttp::in_flight() const { return session_ && !session_->empty(); }
 
 }  // namespace pendrake

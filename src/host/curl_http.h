@@ -16,6 +16,9 @@ public:
     void poll(Duration patience) override;
     bool in_flight() const override;
 
+    /// For the program's end: gives what is still on its way, such as the last saves, this much real time to arrive.
+    void drain(Duration limit = 3s);
+
 private:
     class Transfer;
     class Session;
