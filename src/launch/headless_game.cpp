@@ -10,6 +10,7 @@ constexpr int DRAG_STEPS = 4;
 
 HeadlessGame::HeadlessGame(Bundle& bundle, Store& store, const Startup& startup, const Setting& setting)
     : random(setting.seed),
+      http(setting.network ? *setting.network : real_network),
       system(scheduler, setting.device_time, setting.data_dir),
       main({scheduler, stage, random, bundle, audio, store, http, system}, startup) {}
 

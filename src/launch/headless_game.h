@@ -15,6 +15,8 @@ public:
         std::uint64_t seed = 1;
         DeviceTime device_time{1'800'000'000s};
         std::filesystem::path data_dir;
+        /// Takes the place of the real network.
+        Http* network = nullptr;
     };
 
     /// The bundle and the store must outlive it. Its end is the program's end, which flushes the store.
@@ -35,7 +37,8 @@ public:
     Stage stage{scheduler};
     Random random;
     SilentAudio audio{scheduler};
-    CurlHttp http;
+    CurlHttp real_network;
+    Http& http;
     HeadlessSystem system;
     Main main;
 

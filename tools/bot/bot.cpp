@@ -14,7 +14,6 @@
 namespace pendrake {
 namespace {
 
-constexpr Duration PATIENCE = 20min;
 /// How often it looks at the screen, and how long it takes over a move.
 constexpr Duration GLANCE = 100ms;
 constexpr Duration THINKING_TIME = 1s;
@@ -28,8 +27,8 @@ Point cell_point(const GamePlay& scene, Pos pos) {
     return *point;
 }
 
-Bot::Outcome Bot::play() {
-    const Duration end = game_.scheduler.now() + PATIENCE;
+Bot::Outcome Bot::play(Duration patience) {
+    const Duration end = game_.scheduler.now() + patience;
     for (; game_.scheduler.now() < end; game_.wait(GLANCE)) {
         if (const auto result = outcome()) return *result;
         if (game_.game().curtain_is_up()) continue;

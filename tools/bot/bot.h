@@ -20,7 +20,7 @@ public:
         lost,
         /// Some other dialog is in the way, or no level is running.
         interrupted,
-        /// Twenty minutes of play have decided nothing.
+        /// Its patience has run out, and nothing is decided.
         stuck,
     };
 
@@ -28,7 +28,7 @@ public:
     Bot(HeadlessGame& game, Random& random) : game_(game), random_(random) {}
 
     /// Plays until a dialog is open.
-    Outcome play();
+    Outcome play(Duration patience = 20min);
     /// Drags from one cell to the other. Throws when either is not there.
     void swap(Swap move);
 

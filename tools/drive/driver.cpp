@@ -118,9 +118,10 @@ void Driver::state(Arguments&, Json& reply) {
     reply["level"] = game ? level_state(game->game_play()) : Json();
 }
 
-void Driver::monkey(Arguments& arguments, Json&) {
+void Driver::monkey(Arguments& arguments, Json& reply) {
     Monkey monkey(game_, random_);
     for (int left = arguments.integer(); left > 0; --left) monkey.act();
+    reply["tally"] = monkey.tally();
 }
 
 void Driver::texts(Arguments&, Json& reply) {

@@ -5,6 +5,7 @@
 #include "engine/render/view.h"
 #include "level/game_play.h"
 #include "shell/game.h"
+#include "windows/game_windows.h"
 
 namespace pendrake {
 namespace {
@@ -20,30 +21,36 @@ void collect_listeners(const Clip& clip, std::vector<const Node*>& found) {
     }
 }
 
+std::string family_of(const Node& node) { return node.name().substr(0, node.name().find_first_of("0123456789")); }
+
 bool lies_within(const Node* node, const Node& outer) {
     return node && (node == &outer || lies_within(node->parent(), outer));
 }
 
 void require(bool holds, const std::string& rule) {
-    if (!holds) throw std::runtime_error("broken rule: " + rule);
+    if (!holds) throw Monkey::BrokenRule(rule);
 }
 
 }  // namespace
 
 void Monkey::act() {
-    static constexpr std::pair<int, void (Monkey::*)()> PERCENTAGES[] = {
-        {36, &Monkey::click_something},     {38, &Monkey::make_a_move},
-        {12, &Monkey::drag_something},      {9, &Monkey::fumble},
-        {2, &Monkey::press_a_key},          {1, &Monkey::come_and_go},
-        {2, &Monkey::let_the_board_settle},
+    static constexpr std::pair<int, void (Monkey::*)()> PER_THOUSAND[] = {
+        {340, &Monkey::click_something}, {360, &Monkey::make_a_move},         {110, &Monkey::drag_something},
+        {90, &Monkey::fumble},           {40, &Monkey::use_a_booster},        {25, &Monkey::press_a_key},
+        {10, &Monkey::come_and_go},      {20, &Monkey::let_the_board_settle}, {5, &Monkey::call_the_bot},
     };
-    int draw = random_.below(100);
+    int draw = random_.below(1000);
     const auto* chosen =
-        std::ranges::find_if(PERCENTAGES, [&](const auto& entry) { return (draw -= entry.first) < 0; });
+        std::ranges::find_if(PER_THOUSAND, [&](const auto& entry) { return (draw -= entry.first) < 0; });
+    const auto stocks_before = stocks();
+    ++tally_[screen()];
     (this->*chosen->second)();
     check_rules();
     game_.wait(pause());
     check_rules();
+    for (const auto& [id, stock] : stocks()) {
+        if (stock < stocks_before.at(id)) ++tally_[std::string(BONUS_IDS[id])];
+    }
 }
 
 Duration Monkey::pause() {
@@ -65,6 +72,20 @@ void Monkey::make_a_move() {
     const std::vector<Swap> swaps = level() ? level()->playing_field().valid_swaps() : std::vector<Swap>();
     if (swaps.empty()) return click_something();
     Bot(game_, random_).swap(random_.pick(swaps));
+}
+
+void Monkey::use_a_booster() {
+    if (!level()) return click_something();
+    const std::vector<Pos> cells = level()->playing_field().state().where([](auto&) { return true; });
+    if (cells.empty()) return click_something();
+    game_.drag(level()->boosters_panel().get_booster_info(random_.pick(BOOSTERS)).pt,
+               cell_point(*level(), random_.pick(cells)));
+}
+
+/// Chance alone would seldom see a level or a room to its end, and what comes after.
+void Monkey::call_the_bot() {
+    if (!game_.main.game()) return;
+    Bot(game_, random_).play(from_seconds(random_.between(5, 120)));
 }
 
 /// Half a gesture, which whatever comes next interrupts.
@@ -92,6 +113,12 @@ std::optional<Point> Monkey::find_target() {
     std::vector<const Node*> listeners;
     collect_listeners(game_.stage.root(), listeners);
     random_.shuffle(listeners);
+    // Half of the time a family, such as the items of the square, counts as one, so that the lone way out is found too.
+    if (random_.chance(0.5)) {
+        std::map<std::string, double> ranks;
+        for (const Node* node : listeners) ranks[family_of(*node)] = random_.between(0, 1);
+        std::ranges::stable_sort(listeners, {}, [&](const Node* node) { return ranks.at(family_of(*node)); });
+    }
     for (const Node* node : listeners) {
         const Rect seen = node->stage_bounds() & STAGE_RECT;
         if (seen.empty()) continue;
@@ -109,7 +136,7 @@ Point Monkey::target() {
         if (waited == 0ms && random_.chance(0.5)) return anywhere();
         game_.wait(250ms);
     }
-    throw std::runtime_error("broken rule: every screen takes input, or leads to one that does");
+    throw BrokenRule("every screen takes input, or leads to one that does");
 }
 
 Point Monkey::anywhere() {
@@ -119,6 +146,21 @@ Point Monkey::anywhere() {
 const GamePlay* Monkey::level() const {
     const Game* game = game_.main.game();
     return game && game->game_play().level_active() ? &game->game_play() : nullptr;
+}
+
+std::string Monkey::screen() const {
+    const Game* game = game_.main.game();
+    if (!game || !game->scene()) return "start-up";
+    if (const GameWindow* window = game->windows().game_window()) return window->window_id();
+    const bool editing = game->scene() == SceneId::GAMEPLAY && !level() &&
+                         !game->game_play().clip().clip("admin_holder").children().empty();
+    return editing ? "editor" : std::string(SCENE_IDS[*game->scene()]);
+}
+
+std::map<BonusId, int> Monkey::stocks() const {
+    std::map<BonusId, int> counts;
+    for (const BonusId id : BOOSTERS) counts[id] = game_.game_data().user_data.bonuses(id);
+    return counts;
 }
 
 void Monkey::check_rules() const {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <map>
 #include <optional>
-#include <vector>
+#include <stdexcept>
 
 #include "launch/headless_game.h"
 
@@ -12,15 +13,23 @@ class GamePlay;
 /// Prods the game at random, mostly where something takes input, and watches that its rules hold.
 class Monkey {
 public:
+    struct BrokenRule : std::runtime_error {
+        explicit BrokenRule(const std::string& rule) : std::runtime_error("broken rule: " + rule) {}
+    };
+
     Monkey(HeadlessGame& game, Random& random) : game_(game), random_(random) {}
 
-    /// One input and a pause. Throws a runtime_error that names the rule when one is broken.
+    /// One input and a pause. Throws a BrokenRule.
     void act();
+    /// How many inputs went to each scene and dialog, and to the editor; and how often each booster was used.
+    const std::map<std::string, int>& tally() const { return tally_; }
 
 private:
     void click_something();
     void drag_something();
     void make_a_move();
+    void use_a_booster();
+    void call_the_bot();
     void fumble();
     void press_a_key();
     void come_and_go();
@@ -33,10 +42,13 @@ private:
     Point anywhere();
     /// Null unless a match-3 level is running.
     const GamePlay* level() const;
+    std::string screen() const;
+    std::map<BonusId, int> stocks() const;
     void check_rules() const;
 
     HeadlessGame& game_;
     Random& random_;
+    std::map<std::string, int> tally_;
 };
 
 }  // namespace pendrake

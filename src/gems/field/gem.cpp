@@ -159,7 +159,7 @@ void Gem::move_fail(Pos other) {
 
 void Gem::move_shuffle() {
     start_moving(Motion::moving);
-    constexpr Duration LEG = Timing::SHUFFLE_TIMEOUT / 2;
+    static constexpr Duration LEG = Timing::SHUFFLE_TIMEOUT / 2;
     const Point home = board_.point_of(pos_);
     const Point aloft{clip_->x() - board_.random.between(20, 70), home.y - board_.random.between(20, 70)};
     scope_.tween(*clip_, LEG).to(aloft).scale(1.2).then([this, home] {
