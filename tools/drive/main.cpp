@@ -18,7 +18,7 @@ void drive(const Options& options, std::chrono::seconds clock) {
     HeadlessGame game(bundle, store, startup, {seed, DeviceTime(clock), options.data_dir});
     Driver driver(game, seed);
     for (std::string line; std::getline(std::cin, line);) std::cout << json_text(driver.execute(line)) << std::endl;
-    game.http.drain();
+    game.real_network.drain();
 }
 
 }  // namespace

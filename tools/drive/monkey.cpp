@@ -76,10 +76,11 @@ void Monkey::make_a_move() {
 
 void Monkey::use_a_booster() {
     if (!level()) return click_something();
-    const std::vector<Pos> cells = level()->playing_field().state().where([](auto&) { return true; });
+    const BonusId booster = random_.pick(BOOSTERS);
+    const std::vector<Pos> cells = level()->playing_field().state().where(
+        [&](const CellState& cell) { return booster != BonusId::broom || cell.blocked(); });
     if (cells.empty()) return click_something();
-    game_.drag(level()->boosters_panel().get_booster_info(random_.pick(BOOSTERS)).pt,
-               cell_point(*level(), random_.pick(cells)));
+    game_.drag(level()->boosters_panel().get_booster_info(booster).pt, cell_point(*level(), random_.pick(cells)));
 }
 
 /// Chance alone would seldom see a level or a room to its end, and what comes after.
