@@ -16,8 +16,12 @@ def look_of(level, district):
 
 
 painting = (tag("picture", src=f"map/{district.name}", y=district.top) for district in DISTRICTS)
-markers = [tag("use", name=f"level_item_{level}", x=round(x), y=round(district.top + y - RISE), **look_of(level, district))
-           for district in DISTRICTS for level, (x, y) in district.markers.items()]
+markers = [
+    tag("use", name=f"level_item_{level}", x=round(x), y=round(district.top + y - RISE), **look_of(level, district))
+    for district in DISTRICTS for level, (x, y) in district.markers.items()]
 # The lower of two markers is the nearer, so it is laid on later.
-print(tag("clips", tag("clip", painting, reversed(markers), tag("group", name="avatars_holder"),
-                       tag("group", name="arrow_holder", mouse="false"), name="MapManager")))
+print(
+    tag(
+        "clips",
+        tag("clip", painting, reversed(markers), tag("group", name="avatars_holder"),
+            tag("group", name="arrow_holder", mouse="false"), name="MapManager")))

@@ -2,9 +2,9 @@
 
 import bubbling_bog, castle_hall, clockwork_tower, crooked_lane, crystal_caves
 import moonlit_summit, pumpkin_patch, sleepy_graveyard, toffee_row, whispering_wood
+from cutting import cut
 from pen import *
 from route import DISTRICTS, LEFT, WIDTH
-from scene import cut
 
 PAINTERS = (pumpkin_patch, crooked_lane, sleepy_graveyard, bubbling_bog, whispering_wood, toffee_row, crystal_caves,
             clockwork_tower, castle_hall, moonlit_summit)

@@ -28,12 +28,14 @@ def barn():
 def kitchen():
     yield place(chimney(rng), 22, -50, .42)
     yield solid("M-33 0L-35 -44H35L33 0Z", "#fce4b8", glow(0, -42, 50, SHADOW, .6, 16))
-    yield thatch(rng, patch([(-12, -76), (-32, -60), (-43, -40)], [(12, -76), (32, -60), (43, -40)], -.03), 11, 3, "#e8b048")
+    yield thatch(rng, patch([(-12, -76), (-32, -60), (-43, -40)], [(12, -76), (32, -60), (43, -40)], -.03), 11, 3,
+                 "#e8b048")
     yield [porthole(-23, -20), porthole(23, -20), porthole(0, -56)]
 
 
 def attic():
-    yield solid("M-30 0L-33 -42H33L30 0Z", "#f0c0c8", stroke("M-21 0V-42M21 0V-42M-33 -14l12 -14M33 -14l-12 -14", "#5c3040", 3))
+    yield solid("M-30 0L-33 -42H33L30 0Z", "#f0c0c8",
+                stroke("M-21 0V-42M21 0V-42M-33 -14l12 -14M33 -14l-12 -14", "#5c3040", 3))
     yield place(spire(rng, 62, 70, "#30a0a8", 12), 0, -42, .66)
     yield porthole(1, -56, .75)
 
@@ -41,8 +43,9 @@ def attic():
 def library():
     yield solid(box(-33, -46, 66, 46), "#a8b4e8", masonry(rng, upright(-33, -46, 66, 46), 4, 5, "#98a4dc"))
     yield (solid(box(x - 5, -46, 10, 46, 2), "#e0e8ff", depth=3, edge=1.2) for x in (-27, 27))
-    yield [place(solid(arch(46, 38), "#48a0b0"), 0, -48),
-           solid("M-41 -43Q-16 -54 0 -72Q16 -54 41 -43Z", "#d0d8fc", depth=3)]
+    yield [
+        place(solid(arch(46, 38), "#48a0b0"), 0, -48),
+        solid("M-41 -43Q-16 -54 0 -72Q16 -54 41 -43Z", "#d0d8fc", depth=3)]
     yield solid("M0 -49Q-5 -53 -11 -51V-58Q-5 -61 0 -57Q5 -61 11 -58V-51Q5 -53 0 -49Z", "#ffd870", depth=1, edge=1)
 
 
@@ -56,17 +59,21 @@ def houseboat():
 
 
 def post_office():
-    yield limbs(rng, [[(0, 2, 68), (0, -22, 52), (0, -60, 52)], [(-14, -20, 20), (-28, -4, 14), (-42, 2, 2)],
-                      [(14, -20, 20), (28, -4, 14), (42, 2, 2)]], "#a06440")
+    yield limbs(rng, [[(0, 2, 68), (0, -22, 52), (0, -60, 52)], [
+        (-14, -20, 20), (-28, -4, 14), (-42, 2, 2)], [(14, -20, 20), (28, -4, 14), (42, 2, 2)]], "#a06440")
     yield foliage(rng, 0, -68, 34, 12, AUTUMN, 13)
-    yield [solid(box(-11, -53, 22, 14, 2), "#fff4dc", stroke("M-11 -53L0 -44L11 -53", "#c04040", 1.4), depth=1, edge=1),
-           place(owl(), 30, -4, .5)]
+    yield [
+        solid(box(-11, -53, 22, 14, 2), "#fff4dc", stroke("M-11 -53L0 -44L11 -53", "#c04040", 1.4), depth=1, edge=1),
+        place(owl(), 30, -4, .5)]
 
 
 def grotto():
-    yield [place(crystal_cluster(rng, 40, colour, 4), x, y, turn=x) for x, y, colour in ((-18, -46, "#38c8f0"), (20, -42, "#e848c8"))]
+    yield [
+        place(crystal_cluster(rng, 40, colour, 4), x, y, turn=x)
+        for x, y, colour in ((-18, -46, "#38c8f0"), (20, -42, "#e848c8"))]
     yield place(rock(rng, 86, 60, "#8878c8"), 0, 0)
-    yield (timber(rng, *ends, 7, "#c88048") for ends in (((-18, 0), (-16, -38)), ((18, 0), (16, -38)), ((-25, -39), (25, -40))))
+    yield (timber(rng, *ends, 7, "#c88048")
+           for ends in (((-18, 0), (-16, -38)), ((18, 0), (16, -38)), ((-25, -39), (25, -40))))
 
 
 def banquet():

@@ -1,14 +1,18 @@
 """A district's share of the painting, gathered in layers so that neighbours can overlap at their border."""
 
 import math
-from collections import defaultdict
 from random import Random
 
+from heavens import spot_in
 from pen import *
 from route import LEFT, RIGHT, WIDTH
 
-LAYERS = ("ground", "road", "shadows", "props", "lights", "air")
+LAYERS = ("ground", "road", "steps", "shadows", "pools", "props", "lights", "air")
 ROAD_MARGIN = 50
+# How far a prop's halo or shadow may reach beyond it.
+SPILL = 130
+# Lays a prop's outline on the ground, away from the light.
+CAST = "matrix(1 0 -.62 -.22 0 0)"
 
 
 def contains(corners, x, y):
@@ -20,54 +24,64 @@ def contains(corners, x, y):
 class Scene:
     """Everything is given in the district's own coordinates. `ambient` is the colour of its light."""
 
-    def __init__(self, district, ambient="#ffffff"):
-        self.district, self.ambient = district, ambient
+    def __init__(self, district, ambient=None):
+        self.district, self._ambient = district, ambient
         self.rng = Random(district.name)
         self.area = (LEFT, 0, WIDTH, district.height)
-        self._layers = defaultdict(list)
-        self._taken, self._closed = [], []
+        self._layers = {layer: [] for layer in LAYERS}
+        self._landmarks, self._plants, self._closed = [], [], []
 
     def add(self, layer, *art):
         self._layers[layer].append((-math.inf, math.inf, join(art)))
 
     def pieces(self, layer, top, bottom):
         """The (foot, markup) of what the layer may show between two heights."""
-        return [(foot, art) for head, foot, art in self._layers[layer] if head < bottom and foot + 110 > top]
+        return [(foot, art) for head, foot, art in self._layers[layer] if head < bottom and foot + SPILL > top]
 
     def light(self, x, y, radius, colour="#ffc060", alpha=.7):
-        self.add("lights", glow(x, y, radius, colour, alpha, radius * .75))
+        """A pool on the ground, and the same light on whatever stands in it."""
+        self.add("pools", glow(x, y + 8, radius * .9, lighter(colour, .2), alpha * .42, radius * .45))
+        self.add("lights", glow(x, y - radius * .15, radius, lighter(colour, .3), alpha * .8, radius * .75))
 
     def close(self, corners):
         """Keeps scattered things out of a polygon."""
         self._closed.append(list(corners))
 
+    def close_top(self, depth):
+        self.close([(LEFT - 40, -1), (RIGHT + 40, -1), (RIGHT + 40, depth), (LEFT - 40, depth)])
+
     def sort_in(self, y, *art):
         """Art that is already in place, to be covered by whatever stands lower than y."""
-        self._layers["props"].append((-math.inf, y, tinted(art, self.ambient)))
+        self._layers["props"].append((-math.inf, y, self._lit(art)))
 
-    def put(self, art, x, y, scale=1, size=(40, 40), flip=False, shadow=.45):
-        """Stands `art` at (x, y), where it takes up `size` on the map."""
-        self._stand(tinted(art, self.ambient), x, y, scale, size, flip, shadow)
+    def put(self, art, x, y, scale=1, size=(40, 40), flip=False, shadow=True):
+        """Stands a landmark at (x, y). Nothing scattered comes into the `size` that it takes up on the map."""
+        self._landmarks.append((x, y, *size))
+        self._stand(stamp(place(self._lit(art), 0, 0, scale, flip=flip)), x, y, size, shadow)
 
     def kit(self, draw, variants=4):
-        """A few drawings of one thing, to scatter."""
-        return [stamp(tinted(draw(self.rng), self.ambient)) for _ in range(variants)]
+        """A few drawings of one thing, to plant or scatter."""
+        return [stamp(self._lit(draw(self.rng))) for _ in range(variants)]
 
-    def plant(self, kit, size, *spots, shadow=.45):
+    def plant(self, kit, size, *spots, shadow=True):
         """Stands one of the kit at each (x, y, scale); `size` is that at a scale of 1."""
         for x, y, scale in spots:
-            self._stand(self.rng.choice(kit), x, y, scale, (size[0] * scale, size[1] * scale), False, shadow)
+            extent = (size[0] * scale, size[1] * scale)
+            self._plants.append((x, y, *extent))
+            self._stand(place(self.rng.choice(kit), scale=scale), x, y, extent, shadow)
 
-    def scatter(self, kit, size, count, scales=(.7, 1), area=None, within=None, shadow=.45):
-        """Plants up to `count` where there is room, in an area or within a polygon."""
-        left, top, width, height = area or self.area
-        for _ in range(count * 25):
-            x, y = left + self.rng.random() * width, top + self.rng.random() * height
-            scale = self.rng.uniform(*scales)
-            closed = any(contains(shape, x, y) for shape in self._closed)
-            if not closed and (not within or contains(within, x, y)) and self._has_room(x, y, size[0] * scale, size[1] * scale):
+    def scatter(self, kit, size, count, scales=(.7, 1), area=None, within=None, shadow=True):
+        """Plants up to `count` where there is room, in loose groups, in an area and perhaps within a polygon."""
+        area, last = area or self.area, None
+        for _ in range(count * 30):
+            scale, (x, y) = self.rng.uniform(*scales), spot_in(self.rng, area)
+            width, height = size[0] * scale, size[1] * scale
+            if last and self.rng.random() < .7:
+                x, y = polar(*last, width * self.rng.uniform(.85, 1.2), self.rng.uniform(0, 360), .6)
+            inside = 0 <= x - area[0] <= area[2] and 0 <= y - area[1] <= area[3]
+            if inside and (not within or contains(within, x, y)) and self._has_room(x, y, width, height):
                 self.plant(kit, size, (x, y, scale), shadow=shadow)
-                count -= 1
+                last, count = (x, y) if self.rng.random() < .6 else None, count - 1
                 if not count:
                     return
 
@@ -77,36 +91,30 @@ class Scene:
         for left in (LEFT - 20, RIGHT + 20 - depth):
             self.scatter(kit, size, count // 2, scales, (left, top, depth, bottom - top))
 
-    def _stand(self, art, x, y, scale, size, flip, shadow):
+    def _lit(self, art):
+        return tinted(art, self._ambient) if self._ambient else join(art)
+
+    def _stand(self, art, x, y, size, shadow):
         width, height = size
-        self._taken.append((x, y, width, height))
-        self._layers["props"].append((y - height * 1.5 - 110, y, place(art, x, y, scale, flip=flip)))
+        self._layers["props"].append((y - height * 1.5 - SPILL, y, place(art, x, y)))
         if shadow:
-            self._layers["shadows"].append((y - 110, y, glow(x + width * .22, y + 2, width * .9, SHADOW, shadow, width * .3)))
+            self._layers["shadows"].append((y - SPILL, y, place(group(art, transform=CAST), x, y)))
+            self._layers["pools"].append((y - SPILL, y, glow(x + width * .08, y, width * .7, SHADOW, .4, width * .2)))
 
     def _has_room(self, x, y, width, height):
-        """Things may overlap a little, as they do when seen from above, but never hide the road or each other."""
-        for other_x, other_y, other_width, other_height in self._taken:
-            hidden = max(height, other_height) * .4 if height > other_height * .5 else other_height
-            behind = hidden if y < other_y else height * (.4 if other_height * .7 < height < other_height * 1.4 else .9)
-            if abs(x - other_x) < (width + other_width) * .4 and abs(y - other_y) < behind + 4:
+        if any(
+                contains(shape, x + side * width * .25, y + rise) for shape in self._closed
+                for side, rise in ((-1, 6), (1, 6), (0, -10))):
+            return False
+        if any(
+                abs(x - left) < (width + wide) / 2 and -tall * (.6 if height > 90 else 1) < y - foot < height + 14
+                for left, foot, wide, tall in self._landmarks):
+            return False
+        # Plants of a size may overlap a little, as they do when seen from above.
+        for left, foot, wide, tall in self._plants:
+            share = .36 if .6 < height / tall < 1.7 else .95
+            if abs(x - left) < (width + wide) * .36 and -tall * share - 3 < y - foot < height * share + 3:
                 return False
-        return all(self.district.clearance(x, y - height * share) > ROAD_MARGIN + width * reach
-                   for share, reach in ((0, .2), (.45, .45), (.85, .25)))
-
-
-def cut(district, scenes):
-    """The picture of one district, with whatever reaches into it from the scenes, given from the lowest up."""
-    for layer in LAYERS:
-        pieces = []
-        for scene in reversed(scenes):
-            shift = scene.district.top - district.top
-            pieces += [(foot + shift, place(art, 0, shift) if shift else art)
-                       for foot, art in scene.pieces(layer, -shift, district.height - shift)]
-        if layer == "props":
-            pieces.sort(key=lambda piece: piece[0])
-        painted = [art for _, art in pieces]
-        yield blended("overlay", painted) if layer == "lights" else painted
-    dusk = "#1c0838"
-    yield fill(box(LEFT, 0, WIDTH, district.height),
-               linear((0, dusk, .5), (.1, dusk, .18), (.24, dusk, 0), (.76, dusk, 0), (.9, dusk, .18), (1, dusk, .5), towards=(1, 0)))
+        return all(
+            self.district.clearance(x, y - height * share) > ROAD_MARGIN + width * reach
+            for share, reach in ((0, .3), (.45, .45), (.85, .25)))
