@@ -1,0 +1,56 @@
+#include "server/game_server.h"
+
+#include "server/actions.h"
+#include "server/ok_rest.h"
+#include "server/payments.h"
+#include "utils/md5.h"
+
+namespace pendrake::server {
+
+GameServer::GameServer(ServerSettings settings) : settings_(std::move(settings)), database_(settings_.database_file) {
+    create_tables(database_);
+}
+
+Json GameServer::server_request(const Form& form) {
+    const std::string data = field(form, "data");
+    if (!same_signature(field(form, "sn"), sign_request(data, settings_.config->sign_suffix))) {
+        throw Refusal("sn is wrong", Refusal::FORBIDDEN);
+    }
+    const Json action = parse_json(data).value_or(nullptr);
+    if (!action.is_object()) throw Refusal("data is not a JSON record");
+    return in_transaction(form, [&](Visit& visit) { return run_action(visit, action); });
+}
+
+Json GameServer::decode_payment_fb(const Form& form) {
+    return in_transaction(form, [&](Visit& visit) { return server::decode_payment_fb(visit, form); });
+}
+
+Json GameServer::ok_payment(const Form& form) {
+    return in_transaction(form, [&](Visit& visit) { return server::ok_payment(visit, form); });
+}
+
+/// A server that went to the addresses that it is sent could be turned against any host. This one has no network to
+/// upload to, so it answers as the network would and touches neither address.
+Json GameServer::upload_image(const Form& form) {
+    const std::string user_id = read_id(form, "user_id");
+    const std::string image_url = field(form, "image_url");
+    if (image_url.empty() || field(form, "upload_url").empty()) throw Refusal("image_url or upload_url is missing");
+    const std::string photo = md5_hex(image_url);
+    return {{"server", 1}, {"photo", photo}, {"hash", md5_hex(user_id + photo)}};
+}
+
+Json GameServer::ok_rest(const Form& query) {
+    return answer_ok_request(query, settings_.config->users_info, settings_.ok_session_secret);
+}
+
+Json GameServer::in_transaction(const Form& form, const std::function<Json(Visit&)>& work) {
+    const std::scoped_lock lock(mutex_);
+    return database_.transaction([&] {
+        Visit visit(database_, settings_.config, form, settings_.clock());
+        Json reply = work(visit);
+        visit.write_back();
+        return reply;
+    });
+}
+
+}  // namespace pendrake::server

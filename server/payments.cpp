@@ -1,0 +1,119 @@
+#include "server/payments.h"
+
+#include <algorithm>
+
+#include "server/actions.h"
+
+namespace pendrake::server {
+namespace {
+
+/// The requests that tell of one purchase arrive within this span; the game polls for 40 seconds.
+constexpr std::chrono::seconds PURCHASE_SPAN{45};
+
+bool is_recent(const Visit& visit, JsonView time) { return visit.now - read_time(time) <= PURCHASE_SPAN; }
+
+bool gives_coins(const ShopItem& item) {
+    return item.type == ShopItem::Type::money || item.type == ShopItem::Type::time_limited_offer;
+}
+
+const ShopItem& read_item(const Visit& visit, const Form& form) {
+    const ShopItem* item = visit.config->shop_item(field(form, "item_id"));
+    if (!item) throw Refusal("the shop has no such item");
+    return *item;
+}
+
+std::chrono::seconds last_time_delta(const Player& player) {
+    return std::chrono::seconds(player.note("time_delta").large());
+}
+
+void credit_coins(Visit& visit, int amount) {
+    Player& me = visit.me();
+    const JsonView saved = me.note("saved_purchase");
+    if (saved["amount"].large() == amount && is_recent(visit, saved["time"])) {
+        me.notes.erase("saved_purchase");
+    } else {
+        me.record["money"] = me["money"].large() + amount;
+    }
+}
+
+void credit(Visit& visit, const ShopItem& item) {
+    Player& me = visit.me();
+    if (gives_coins(item)) credit_coins(visit, item.amount);
+    if (item.type == ShopItem::Type::spin) as_record(me.record["spin_info"])["paid"] = true;
+    if (item.type == ShopItem::Type::unlimit) {
+        // The game reads this period by the device's clock.
+        const Time start = visit.now - last_time_delta(me);
+        me.record["hearts_info"]["unlimit"] = {{"timestamp", unix_seconds(start)}, {"duration", item.amount}};
+    }
+    me.record["payable"] = true;
+}
+
+/// Returns false, and credits nothing, when the player has shown this payment before.
+bool take_payment(Visit& visit, const std::string& payment_id, const ShopItem& item) {
+    const auto payer = visit.database.run("SELECT user_id FROM payments WHERE net_id = ? AND payment_id = ?",
+                                          {visit.net_id, payment_id});
+    if (payer && *payer != visit.user_id) throw Refusal("the payment is another player's", Refusal::FORBIDDEN);
+    if (payer) return false;
+
+    visit.database.run(
+        "INSERT INTO payments VALUES (?, ?, ?, ?, ?)",
+        {visit.net_id, payment_id, visit.user_id, item.item_id, std::to_string(unix_seconds(visit.now))});
+    credit(visit, item);
+    return true;
+}
+
+/// The game converts the lives' clock only at `init`.
+Json lives_on_device_clock(const Player& player) {
+    Json lives = player["hearts_info"].json();
+    const Time on_server = read_time(player["hearts_info"]["timestamp"]);
+    if (on_server > Time()) lives["timestamp"] = unix_seconds(on_server - last_time_delta(player));
+    return lives;
+}
+
+}  // namespace
+
+Json decode_payment_fb(Visit& visit, const Form& form) {
+    if (visit.net_id != "fb") throw Refusal("net_id is not fb");
+    if (field(form, "signed_request").empty()) throw Refusal("signed_request is missing");
+    const ShopItem& item = read_item(visit, form);
+    take_payment(visit, read_id(form, "payment_id"), item);
+
+    // The game replaces each key that it is sent, and may have newer values of those that were not bought.
+    const Player& me = visit.me();
+    Json reply = success();
+    if (gives_coins(item)) reply["money"] = me["money"].json();
+    if (item.type == ShopItem::Type::unlimit) reply["hearts_info"] = lives_on_device_clock(me);
+    if (item.type == ShopItem::Type::spin) reply["spin_info"] = me["spin_info"].json();
+    return reply;
+}
+
+Json ok_payment(Visit& visit, const Form& form) {
+    if (visit.net_id != "ok") throw Refusal("net_id is not ok");
+    if (take_payment(visit, read_id(form, "payment_id"), read_item(visit, form))) {
+        visit.me().notes["unconfirmed_since"] = unix_seconds(visit.now);
+    }
+    return success();
+}
+
+Json actions::check_purchase(Visit& visit, JsonView /*action*/) {
+    Player& me = visit.me();
+    const bool paid = is_recent(visit, me.note("unconfirmed_since"));
+    me.notes.erase("unconfirmed_since");
+    return {{"success", paid}};
+}
+
+void note_saved_purchase(Visit& visit, JsonView changes) {
+    Player& me = visit.me();
+    const Coins gain = changes["money"].large(me["money"].large()) - me["money"].large();
+    const auto explains_gain = [gain](const ShopItem& item) { return gives_coins(item) && item.amount == gain; };
+    if (std::ranges::any_of(visit.config->shop, explains_gain)) {
+        me.notes["saved_purchase"] = {{"amount", gain}, {"time", unix_seconds(visit.now)}};
+    }
+}
+
+void forget_purchase_in_progress(Player& player) {
+    player.notes.erase("saved_purchase");
+    player.notes.erase("unconfirmed_since");
+}
+
+}  // namespace pendrake::server
