@@ -150,4 +150,27 @@ def squall():
                 _eyes(-65, 15, 12, "#d4d4f8", 16), _blowing(0, -43))
 
 
+def snuffer():
+    wood = material("#ecb474", "#b46c34", "#84441e", "#38140e")
+    return join(_part(limb((40, -4, 7), (46, -104, 7)), wood), _part(limb((46, -104, 6), (20, -122, 6)), GOLD),
+                _part("M14-130C24-124 30-112 30-98Q12-92-6-102C-2-114 4-126 14-130Z", GOLD))
+
+
+def pail():
+    tin = material("#ffffff", "#b4c4f0", "#6c78c0", "#242060")
+    water = material("#f0ffff", "#64d4ff", "#2890f0", "#0a2468")
+    return join(stroke("M26-32C26-62 66-62 66-32", tin.outline, 5),
+                _part("M24-32H68L62 2Q46 8 30 2Z", tin, stroke("M26-12Q46-4 66-12", tin.shadow, 4)),
+                _part(oval(46, -32, 22, 8), water))
+
+
+def fan():
+    silk = material("#ffb0a0", "#f04858", "#b01840", "#560818")
+    ribs = stroke("M0 0L-12-50M0 0L12-50", "#ffe0a0", 3.4)
+    return at(36, -26, _part("M0 4L-32-38Q-24-52-12-50Q0-58 12-50Q24-52 32-38Z", silk, ribs), _part(oval(0, 2, 7, 7), GOLD),
+              turn=32)
+
+
+# What they put the lanterns out with, drawn to stand at any critter's side.
+TOOLS = [snuffer, pail, fan]
 CRITTERS = [turnip, alley_cat, wisp, toad, acorn, jelly, geode, wind_up_mouse, bat, squall]

@@ -1,11 +1,9 @@
 """Mark gems and their marks, what has to be brought to the bottom, and the passive gem."""
 
 from brush import (BLUE, BONE, BROWN, CREAM, GOLD, GREEN, Material, ORANGE, PINK, RED, STEEL, VIOLET, WHITE, WOOD,
-                   YELLOW, add_piece, add_pieces, bead, blush, both_sides, contact, cord, dot, flame, form, kit_sheet,
+                   YELLOW, add_pieces, bead, blush, both_sides, contact, cord, dot, eye, flame, form, kit_sheet,
                    sparkle, star_outline, streak, symmetric, trim, turned)
 from pen import box, fill, glow, linear, mix, oval, place, polar, radial, rounded, stroke
-
-FIRES = dict(orange=ORANGE, red=RED, blue=BLUE, green=GREEN, violet=VIOLET)
 
 
 def cheese():
@@ -129,16 +127,62 @@ def lantern():
                    streak([(46, 20), (38, 25), (30, 31)], 3), streak([(35, 42), (31, 52), (32, 64)], 3))
 
 
-def fireball(fire):
+def fireball(fire, blaze, core, gleam, *face):
+    heat = radial(WHITE, fire.light, fire.body, fire.deep, centre=(.5, .68), radius=.68)
+    return falling(glow(49, 56, 60, fire.body, .8),
+                   form(blaze, fire, fill(core, mix(fire.light, WHITE, .45), .7), face, paint=heat, small=True),
+                   streak(gleam, 3))
+
+
+def fireball_orange():
+    """A bonfire with a scowl."""
     blaze = ("M48 94C24 94 9 79 10 59C10 48 15 42 14 31C21 34 25 38 27 43C26 26 38 20 37 3C50 8 59 18 60 30"
              "C64 26 67 21 67 14C77 22 80 33 78 43C82 41 85 38 87 34C91 44 89 52 88 61C86 81 70 94 48 94Z")
-    heat = radial(WHITE, fire.light, fire.body, fire.deep, centre=(.5, .68), radius=.68)
-    core = fill("M48 88C32 88 22 78 23 64C24 58 26 56 26 52C30 55 33 56 36 56C34 44 44 38 45 26C53 33 56 42 55 50"
-                "C60 49 65 45 67 40C72 48 75 56 74 65C73 79 63 88 48 88Z", mix(fire.light, WHITE, .45), .7)
-    face = [fill("M31 60L43 65C44 76 30 76 31 60ZM65 60L53 65C52 76 66 76 65 60Z", fire.outline), dot(36, 67, 1.7),
-            dot(58.5, 67.5, 1.7), stroke("M42 80Q49 84 56 78", fire.outline, 2.4)]
-    return falling(glow(49, 56, 60, fire.body, .8), form(blaze, fire, core, face, paint=heat, small=True),
-                   streak([(41, 12), (39, 26), (33, 38)], 3))
+    core = ("M48 88C32 88 22 78 23 64C24 58 26 56 26 52C30 55 33 56 36 56C34 44 44 38 45 26C53 33 56 42 55 50"
+            "C60 49 65 45 67 40C72 48 75 56 74 65C73 79 63 88 48 88Z")
+    return fireball(ORANGE, blaze, core, [(41, 12), (39, 26), (33, 38)],
+                    fill("M31 60L43 65C44 76 30 76 31 60ZM65 60L53 65C52 76 66 76 65 60Z", ORANGE.outline),
+                    dot(36, 67, 1.7), dot(58.5, 67.5, 1.7), stroke("M42 80Q49 84 56 78", ORANGE.outline, 2.4))
+
+
+def fireball_red():
+    """An ember with an imp's horns and grin."""
+    blaze = symmetric("M50 16C58 22 62 30 62 38C72 32 78 20 76 4C92 16 95 36 88 52C93 78 74 94 50 94")
+    core = symmetric("M50 34C55 39 57 44 57 50C66 48 72 44 76 38C78 46 77 52 76 57C80 76 67 88 50 88")
+    return fireball(RED, blaze, core, [(19, 15), (14, 28), (16, 42)],
+                    both_sides(fill("M70 54L55 61C55 71 71 69 70 54Z", RED.outline)), dot(36, 62, 1.7), dot(62, 62, 1.7),
+                    fill("M33 73Q50 79 67 73C62 88 38 88 33 73Z", RED.outline),
+                    both_sides(fill("M54 76L57 81L60 75Z", WHITE)))
+
+
+def fireball_blue():
+    """A drowsy flame whose tip droops like a nightcap."""
+    blaze = ("M48 94C24 94 10 80 11 61C12 32 32 5 60 5C78 5 91 17 91 34C85 26 74 23 68 27C66 37 86 44 86 63"
+             "C86 81 70 94 48 94Z")
+    core = "M48 88C32 88 22 78 23 63C24 46 36 28 54 21C48 40 74 46 74 65C73 79 63 88 48 88Z"
+    return fireball(BLUE, blaze, core, [(52, 12), (33, 23), (22, 42)], blush(28, 72, 6), blush(68, 72, 6),
+                    stroke("M29 61Q36 68 43 61M53 61Q60 68 67 61", BLUE.outline, 3.2),
+                    fill(oval(48, 78, 4.5, 5.5), BLUE.outline))
+
+
+def fireball_green():
+    """A marsh light, lobed like an oak leaf, that looks about in alarm."""
+    blaze = symmetric("M50 2C60 10 63 20 60 30C66 28 72 23 75 16C82 27 80 38 74 46C81 46 88 43 93 38C95 50 92 58 87 64"
+                      "C85 83 70 94 50 94")
+    core = symmetric("M50 22C55 30 56 38 54 46C60 45 64 42 68 37C69 45 68 51 65 56C70 57 74 56 78 55C78 76 67 88 50 88")
+    return fireball(GREEN, blaze, core, [(48, 10), (44, 19), (44, 30)], eye(39, 64, 8, 9, (1, 1), GREEN.outline),
+                    eye(60, 63, 9, 10.5, (1, 1), GREEN.outline), stroke("M41 81q4-4 8 0t8 0", GREEN.outline, 2.4))
+
+
+def fireball_violet():
+    """A tall candle flame with a high collar and the Count's fangs."""
+    blaze = symmetric("M50 1C54 16 70 24 72 44C80 40 87 33 92 24C97 40 93 52 86 60C88 82 72 94 50 94")
+    core = symmetric("M50 24C54 36 66 42 66 54C72 58 75 62 75 67C74 80 64 88 50 88")
+    return fireball(VIOLET, blaze, core, [(47, 16), (38, 28), (33, 42)],
+                    both_sides(fill("M55 61H69C69 72 55 72 55 61Z", VIOLET.outline),
+                               stroke("M55 56L66 51", VIOLET.outline, 2.4),
+                               fill("M53 78L56.5 86L60 76Z", WHITE, edge=VIOLET.outline, width=1.4)),
+                    dot(36, 64.5, 1.6), dot(60, 64.5, 1.6), stroke("M37 75Q50 81 63 75", VIOLET.outline, 2.4))
 
 
 def dust_bunny():
@@ -158,6 +202,5 @@ def dust_bunny():
 
 sheet = kit_sheet()
 add_pieces(sheet, cheese, mouse, moonflower, moth, key, invitation, pie, present, teddy, lantern, dust_bunny)
-for colour, material in FIRES.items():
-    add_piece(sheet, f"fireball_{colour}", fireball(material))
+add_pieces(sheet, fireball_orange, fireball_red, fireball_blue, fireball_green, fireball_violet)
 sheet.print()

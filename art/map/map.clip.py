@@ -5,6 +5,9 @@ from route import BOSSES, DISTRICTS, ROOMS
 
 # A marker's origin is on its lantern's cap, for the guide arrow to point at; this is how far above the road that is.
 RISE = 36
+# Neighbouring critters differ in what they carry and how they stand.
+TOOLS = ("snuffer", "pail", "fan")
+LEANS = (0, -10, 4, -5)
 
 
 def look_of(level, district):
@@ -12,7 +15,8 @@ def look_of(level, district):
         return dict(clip=f"level_item_bonus{BOSSES[level]}")
     if level in ROOMS:
         return dict(clip=f"level_item_hidden{ROOMS[level][0]}", room=ROOMS[level][1])
-    return dict(clip="LevelItem", critter=district.index + 1)
+    return dict(clip="LevelItem", critter=district.index + 1, tool=TOOLS[level % len(TOOLS)],
+                lean=LEANS[level % len(LEANS)])
 
 
 painting = (tag("picture", src=f"map/{district.name}", y=district.top) for district in DISTRICTS)

@@ -7,6 +7,8 @@ LAST_ID = 999
 MONSTERS = {"1": "rattlestraw", "2": "sootkin", "3": "mumbles", "4": "barkbeard", "5": "snuffwick"}
 # A narrower panel leaves the monster in view, and no shade falls on the cells that a lesson shows.
 BESIDE_THE_BOARD = {"w": "612", "shade": "0"}
+# The intro is told at the foot of the map, where the panel would hide the first lanterns.
+INTRO = {"middle": "340", "w": "660"}
 # How Tilda listens to the others.
 REACTIONS = {"puff_scared": "think", "puff_surprised": "surprised", "puff_happy": "proud", "puff_cheer": "happy",
              "foe": "surprised", "friend": "proud"}
@@ -35,8 +37,8 @@ def pose(cue, on_board):
 
 def scene(line, ids, on_board):
     poses = [pose(cue, on_board) for cue in line.split()]
-    return tag("use", poses, clip="StoryScene", name="tutorial_scene", frames=str(len(poses)),
-               **(BESIDE_THE_BOARD if on_board else {}), **{"in": ids})
+    layout = BESIDE_THE_BOARD if on_board else INTRO if line == cues.MAP[1] else {}
+    return tag("use", poses, clip="StoryScene", name="tutorial_scene", frames=str(len(poses)), **layout, **{"in": ids})
 
 
 def gaps(ids):

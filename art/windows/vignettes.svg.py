@@ -3,9 +3,10 @@
 from random import Random
 
 from carpentry import barrel, crate, nail, rail_fence
-from critters import cat, cobweb, flying_bat, owl
+from confectionery import candy_cane, lollipop
+from critters import cat, cobweb, flying_bat, frog, owl
 from heavens import cloud, fog, full_moon, motes, new_moon, smoke, stars
-from houses import arch, house, skyline
+from houses import arch, door, house, skyline
 from lamps import bunting, candle, fairy_lights, halo, hung, lantern, paper_lantern, scrollwork
 from pen import *
 from surfaces import boards, cobbles, masonry, receding, timber, upright
@@ -187,6 +188,63 @@ def shop():
                 place(cat(), 262, 92, .8), glow(0, -104, 400, "#14062a", .5, 22), place(awning(600, 14), 0, -140))
 
 
+def herbs(rng, x, y, colour):
+    """A bunch hung up to dry."""
+    drop = rng.uniform(10, 24)
+    leaves = [place(solid(f"M0 0C-9 12 -8 {length - 8} 0 {length}C8 {length - 8} 9 12 0 0Z", colour, depth=3, edge=1),
+                    0, drop, 1, turn) for turn, length in ((-26, 32), (26, 30), (-9, 42), (10, 38))]
+    return place([stroke(f"M0 0V{drop}", "#d0a468", 2), leaves, fill(box(-5, drop, 10, 5, 2), "#e03450")], x, y)
+
+
+def brewing_room():
+    """Granny's workbench, as high as the shop's counter."""
+    rng = Random(17)
+    pane = arch(104, 132)
+    view = clipped(pane, fill(pane, linear("#141858", "#3444a8", "#70a8d8")), stars(rng, (-52, -132, 104, 110), 18),
+                   new_moon(20, -92, 15), place(fir(rng, 80), -28, 8), place(fir(rng, 56), 30, 8))
+    frame = pane + "M0 0V-132M-52 -62H52"
+    wall = join(fill(box(-300, -140, 600, 280), "#102c3c"), boards(rng, upright(-310, -140, 620, 280), 15, "#2c7078"),
+                shelf(rng, 206, 320, -30))
+    bunches = zip((30, 74, 132, 176, 250), ("#78b840", "#b078e0", "#e8a838", "#58a868", "#e87890"))
+    return join(hazed(wall, "#183858", .3), place([view, stroke(frame, "#34121a", 9), stroke(frame, "#a86034", 5)], -50, 36),
+                timber(rng, (-112, 40), (12, 40), 9), halo(104, 24, 190, "#c8ffb0", .55),
+                [herbs(rng, x, -122, colour) for x, colour in bunches], timber(rng, (-310, -128), (310, -128), 22),
+                place(cobweb(60), -296, -116), [timber(rng, (x, 104), (x, 150), 18) for x in (-16, 270)],
+                solid("M-38 78H310V100H-54Z", "#b87848", depth=3), solid(box(-56, 98, 370, 14, 4), "#84482c", depth=3),
+                place(candle(rng, 30), -14, 92), place(frog(), 236, 92, .8), place(candle(rng, 44, 12), 282, 90),
+                motes(rng, (-20, -70, 300, 140), 16, "#d8ffb0"))
+
+
+def market():
+    """A stall at dusk, as high as the shop's counter."""
+    rng = Random(27)
+    cloth = [solid(f"M{x} 98h40v26a20 12 0 0 1 -40 0Z", ("#2ca8a0", "#ffe8c0")[index % 2], depth=3, edge=1.2)
+             for index, x in enumerate(range(-44, 300, 40))]
+    return join(sky(280, "#342484", "#8c44b0", "#ff8c8c", "#ffd888", "#ffd888"), stars(rng, (-300, -140, 600, 90), 26),
+                cloud(rng, -60, -30, 240, 42, "#ffd0b0", "#c060a8"),
+                skyline(rng, [(-300, 66), (0, 78), (300, 66)], 20, 38, "#a058a8"), street(rng, 80, "#a87ca8"),
+                hazed(place(house(rng, 130, 2), -286, 104, .62), "#8c48a0", .3), halo(104, 30, 170, alpha=.5),
+                [timber(rng, (x, 100), (x, -150), 11) for x in (-26, 286)],
+                bunting(rng, [(-26, -124), (70, -98), (190, -98), (286, -124)], 11, 20),
+                fill(box(-38, 100, 350, 50), "#48243c"), solid("M-30 78H310V100H-46Z", "#d09050", depth=3), cloth,
+                place(lollipop(rng, 160), 226, 84, .62), place(candy_cane(), 262, 84, .56),
+                place(pumpkin(rng), 246, 96, .46))
+
+
+def doorstep():
+    """Where the owl post leaves its parcels: the top step is as high as the shop's counter."""
+    rng = Random(12)
+    wall = join(fill(box(-40, -140, 340, 230), "#4c2444"), masonry(rng, upright(-40, -140, 350, 230), 8, 10, "#b0687c"),
+                timber(rng, (-40, -150), (-40, 90), 16))
+    steps = [solid(box(104 - half, top, 2 * half, 34, 7), "#b098c8", depth=5) for half, top in ((168, 108), (136, 78))]
+    return join(sky(280, "#1c1860", "#4430a0", "#b054b0", "#ffb888"), stars(rng, (-300, -140, 270, 150), 30),
+                full_moon(rng, -84, -84, 28), skyline(rng, [(-300, 80), (-160, 90), (-30, 84)], 9, 34, "#8c50a8"),
+                street(rng, 88, "#846098"), wall, place(door(rng, 56, 76, "#2c8c94"), 104, 82, 2.4),
+                ivy(rng, [(-34, 84), (-20, 10), (-34, -60), (4, -130)], 22, size=11), hung(lantern(), 250, -140, 30, 1),
+                halo(104, 30, 150, alpha=.45), steps, place(pumpkin(rng, face=1), 262, 122, .62),
+                place(owl(), 264, 76, .72), motes(rng, (-60, -100, 340, 200), 14, "#ffe090"))
+
+
 def turret_room():
     """240 wide."""
     rng = Random(8)
@@ -213,5 +271,8 @@ add("crossroads", crossroads(), 260)
 add("attic", attic(), 330)
 add("gate", gate(), 280)
 add("shop", shop(), 280)
+add("brewing_room", brewing_room(), 280)
+add("market", market(), 280)
+add("doorstep", doorstep(), 280)
 add("turret_room", turret_room(), 360, 240)
 sheet.print()
