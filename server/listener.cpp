@@ -101,7 +101,7 @@ Listener::Listener(GameServer& scripts, int port) : http_(std::make_unique<httpl
     http_->set_tcp_nodelay(true);
     // An idle connection would hold one of the few workers.
     http_->set_keep_alive_max_count(1);
-    base_url_ = fmt::format("http://{}:{}{}", HOST, bind_port(*http_, port), BASE_PATH);
+    port_ = bind_port(*http_, port);
     listening_ = std::async(std::launch::async, [this] { return http_->listen_after_bind(); });
 }
 
@@ -111,5 +111,7 @@ Listener::~Listener() {
     http_->stop();
     listening_.wait();
 }
+
+std::string Listener::base_url() const { return fmt::format("http://{}:{}{}", HOST, port_, BASE_PATH); }
 
 }  // namespace pendrake::server

@@ -20,12 +20,13 @@ public:
     /// Lets the requests that have begun finish.
     ~Listener();
 
+    int port() const { return port_; }
     /// The game's `php_url`, and OK's `api_server`.
-    const std::string& base_url() const { return base_url_; }
+    std::string base_url() const;
 
 private:
     std::unique_ptr<httplib::Server> http_;
-    std::string base_url_;
+    int port_ = 0;
     std::future<bool> listening_;
 };
 

@@ -165,10 +165,7 @@ TEST_F(Server, RatesThoseWhoHavePlayed) {
               R"([{"user_id": "1", "score": 8}, {"user_id": "2", "score": 5}])"_json);
 }
 
-TEST_F(Server, DoesNotShareItsPort) {
-    const int port = std::stoi(url().substr(url().rfind(':') + 1));
-    EXPECT_THROW(Listener(*scripts, port), std::runtime_error);
-}
+TEST_F(Server, DoesNotShareItsPort) { EXPECT_THROW(Listener(*scripts, listener->port()), std::runtime_error); }
 
 }  // namespace
 }  // namespace pendrake::server
