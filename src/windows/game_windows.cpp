@@ -21,6 +21,7 @@ GameWindows::GameWindows(GameData& game_data, std::span<const WindowKind> kinds)
 void GameWindows::show_window(const WindowParams& params) {
     const auto kind = std::ranges::find(kinds_, params.window_id, &WindowKind::window_id);
     if (kind == kinds_.end()) return log::warning("there is no dialog \"{}\"", params.window_id);
+    if (kind->single && game_window_ && game_window_->window_id() == params.window_id) return;
     if (game_window_) return pending_windows_.push_back(params);
     display(*kind, params);
 }

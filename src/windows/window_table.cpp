@@ -1,5 +1,6 @@
 #include "windows/window_table.h"
 
+#include "windows/friends/mail_box.h"
 #include "windows/level/level_complete.h"
 #include "windows/level/level_failed.h"
 #include "windows/level/level_help.h"
@@ -51,6 +52,8 @@ std::span<const WindowKind> window_table() {
         {"select_language", create_window<SelectLanguage>},
 
         // Friends.
+        // The map asks for the mailbox again after every letter that is taken.
+        {.window_id = "mailbox", .create = create_window<MailBox>, .single = true},
     };
     return table;
 }

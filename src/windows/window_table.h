@@ -12,6 +12,8 @@ struct WindowKind {
     std::string_view window_id;
     std::unique_ptr<GameWindow> (*create)(GameData& game_data);
     Placement placement = Placement::center;
+    /// A request that comes while it is open is dropped rather than queued.
+    bool single = false;
 };
 
 template <class Dialog>

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "shell/services/game_events.h"
+#include "shell/services/platform_events.h"
+#include "shell/services/widget.h"
+#include "utils/photo_loader.h"
+
+namespace pendrake {
+
+struct MailItemId {
+    int id = 0;
+};
+
+/// A row has done its work, and asks the mailbox to take it away.
+inline constexpr EventType<MailItemId> REMOVE_ITEM{"REMOVE_ITEM"};
+
+/// One row of the mailbox: a picture, a message and a button. It also sends WINDOW_CLOSE, SHOW_WINDOW and UPDATE_MONEY.
+class MailItem : public Widget {
+public:
+    MailItem(GameData& game_data, MailboxEntry entry, int id);
+
+    int get_id() const { return id_; }
+    const MailboxEntry& entry() const { return entry_; }
+    bool notification_sent() const { return notification_sent_; }
+
+    void notification_reply(const FriendsReply& reply);
+    /// Ends its button and its wait for the friend's profile. It still takes the answer to its notification.
+    void close_window() { scope_.cancel(); }
+
+private:
+    void show_icon(std::string_view clip_name);
+    void show_photo();
+    void add_action(const char* message, const char* label, void (MailItem::*action)(), std::optional<int> coins = {});
+
+    void send_unlock();
+    void take_unlock();
+    void take_gift();
+    void take_invite_reward();
+    void send_money();
+    void invite();
+
+    void report_unlock();
+    void add_money(Coins coins);
+    /// That network has its own boxes for picking friends.
+    bool on_ok() const;
+    std::string raw_text(const char* group, const char* phrase_id) const;
+
+    MailboxEntry entry_;
+    int id_;
+    bool notification_sent_ = false;
+    PhotoLoader photo_loader_;
+};
+
+}  // namespace pendrake
