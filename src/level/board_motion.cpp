@@ -1,12 +1,19 @@
 #include "level/board_motion.h"
 
 #include "engine/display/clip.h"
+#include "engine/display/sprite.h"
 #include "engine/random.h"
+#include "engine/scope.h"
 #include "gems/rules/codes.h"
 #include "shell/services/game_data.h"
-#include "shell/services/game_utils.h"
 
 namespace pendrake {
+namespace {
+
+/// Room for the frame, and for what sticks out of the outer cells.
+constexpr double FIELD_MARGIN = 40;
+
+}  // namespace
 
 Placement fit_field(const Field& field, const std::set<int>& unlocked_cells, Point cell_size, const Rect& box) {
     Rect shown;
@@ -60,7 +67,8 @@ void BoardMotion::make_dracula_resize() {
     if (!board_->visible()) return;
     const Point centre = field_box_.centre();
     const ClipPtr pivot = Clip::create();
-    pivot->add(GameUtils::copy_bitmap(*board_, holder_), centre * -1);
+    // Gems that were thrown far off would make the picture many times as large.
+    pivot->add(Sprite::snapshot(holder_, field_box_.grown(FIELD_MARGIN)), centre * -1);
     Node& snapshot = context_.launch(pivot, holder_.to_stage(centre));
     board_->set_visible(false);
     context_.level_scope.tween(snapshot, 75ms).scale(1.1).repeat(9).yoyo().then([this, &snapshot] {

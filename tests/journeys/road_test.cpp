@@ -148,6 +148,20 @@ TEST_F(Road, LivesRunOutAndRegrowWhileTheGameIsClosed) {
     EXPECT_EQ(text("time_txt"), "18:45");
 }
 
+TEST_F(Road, LivesRegrowInTheEditionThatDoesNotShowThem) {
+    options.front_end = FrontEndKind::web;
+    set("standalone.active", true);
+    set("init_user_data.hearts_info.hearts", 0);
+    set_levels_passed(9);
+    start();
+    wait(10s);
+    enter(10);
+    EXPECT_EQ(state()["window"], "no_hearts");
+    click("button_close", 30min);
+    enter(10);
+    EXPECT_EQ(state()["scene"], "HIDDEN");
+}
+
 TEST_F(Road, AStarLockHolds) {
     set_levels_passed(20, 2);
     start();

@@ -3,7 +3,6 @@
 #include <numeric>
 
 #include "bot/bot.h"
-#include "engine/render/view.h"
 #include "shell/services/game_utils.h"
 #include "windows/game_windows.h"
 
@@ -115,17 +114,11 @@ void Traveller::set_out() {
     enter(random_.pick(unfinished));
 }
 
-/// Drags the map until the marker is at mid-height, clear of the panels, and clicks it.
 void Traveller::enter(int level_id) {
-    const Node& marker = game_.session->stage.root().part(fmt::format("level_item_{}", level_id + 1));
-    const Point middle = STAGE_RECT.centre();
-    for (int drags = 0; drags < 60 && std::abs(middle.y - marker.to_stage().y) > 100; ++drags)
-        game_.session->drag(middle, middle + Point{0, std::clamp(middle.y - marker.to_stage().y, -300.0, 300.0)});
-
     level_id_ = level_id;
     lives_before_ = lives();
     entered_ = game_.session->system.device_time();
-    game_.session->click(marker.to_stage());
+    Bot(*game_.session, random_).enter_level(level_id);
 }
 
 void Traveller::play() {

@@ -18,6 +18,9 @@ namespace {
 constexpr Duration GLANCE = 100ms;
 constexpr Duration THINKING_TIME = 1s;
 constexpr Duration READING_TIME = 500ms;
+/// Enough to go from one end of the map to the other.
+constexpr int MOST_DRAGS = 50;
+constexpr double DRAG_LENGTH = 300;
 
 }  // namespace
 
@@ -40,6 +43,16 @@ Bot::Outcome Bot::play(Duration patience) {
 void Bot::swap(Swap move) {
     const GamePlay& scene = game_.game().game_play();
     game_.drag(cell_point(scene, move.from), cell_point(scene, move.to));
+}
+
+void Bot::enter_level(int level_id) {
+    const Node* marker = game_.stage.root().find(fmt::format("level_item_{}", level_id + 1));
+    if (!marker) return;
+    const Point middle = STAGE_RECT.centre();
+    const auto way_to_go = [&] { return middle.y - marker->to_stage().y; };
+    for (int drags = 0; drags < MOST_DRAGS && std::abs(way_to_go()) > DRAG_LENGTH / 3; ++drags)
+        game_.drag(middle, middle + Point{0, std::clamp(way_to_go(), -DRAG_LENGTH, DRAG_LENGTH)});
+    game_.click(marker->to_stage());
 }
 
 std::optional<Bot::Outcome> Bot::outcome() const {

@@ -31,6 +31,8 @@ public:
     Outcome play(Duration patience = 20min);
     /// Drags from one cell to the other. Throws when either is not there.
     void swap(Swap move);
+    /// Drags the map until that level's marker is at mid-height, clear of the panels, and clicks it.
+    void enter_level(int level_id);
 
     /// What was left when the level was won, before the bonus took them.
     int moves_left() const { return moves_left_; }

@@ -70,8 +70,14 @@ void Monkey::drag_something() {
 
 void Monkey::make_a_move() {
     const std::vector<Swap> swaps = level() ? level()->playing_field().valid_swaps() : std::vector<Swap>();
-    if (swaps.empty()) return click_something();
-    Bot(game_, random_).swap(random_.pick(swaps));
+    if (!swaps.empty()) return Bot(game_, random_).swap(random_.pick(swaps));
+    screen() == SCENE_IDS[SceneId::MAP] && random_.chance(0.3) ? enter_a_level() : click_something();
+}
+
+/// The next one, or any that is passed. Chance alone would leave the map scrolled far from both.
+void Monkey::enter_a_level() {
+    const int passed = game_.game_data().user_data.levels_passed();
+    Bot(game_, random_).enter_level(random_.chance(0.5) ? passed : random_.below(passed + 1));
 }
 
 void Monkey::use_a_booster() {

@@ -28,6 +28,7 @@ private:
     void click_something();
     void drag_something();
     void make_a_move();
+    void enter_a_level();
     void use_a_booster();
     void call_the_bot();
     void fumble();

@@ -163,6 +163,8 @@ void GameMap::start_level(int level_id) {
     }
     if (!check_playable(game_data_.levels, level_id)) return;
 
+    // Lives regrow when their panel asks, and this edition has none.
+    if (standalone() && game_data_.config->hearts_data.available) game_data_.utils->update_hearts();
     game_data_.utils->level_start([this, level_id](const RuleResult& life) {
         if (!life.success) return send(SHOW_WINDOW, {.window_id = "no_hearts", .pt = user_hearts_.get_hearts_pt()});
         destroy();
