@@ -32,6 +32,10 @@ LevelTargetsItem::LevelTargetsItem(GameData& game_data, const Target& target)
 Node& LevelTargetsItem::get_icon_mc() const { return clip_->part("icon_holder"); }
 Node& LevelTargetsItem::get_amount_mc() const { return clip_->part("amount_mc"); }
 
+Point LevelTargetsItem::get_icon_pt() const { return get_icon_mc().to_stage(); }
+
+Point LevelTargetsItem::get_amount_pt() const { return get_amount_mc().to_stage(); }
+
 LevelTargets::LevelTargets(GameData& game_data)
     : game_data_(game_data),
       clip_(game_data.bundle.make("LevelTargets")),

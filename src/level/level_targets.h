@@ -19,6 +19,9 @@ public:
     /// The two parts that fly into the row's slot.
     Node& get_icon_mc() const;
     Node& get_amount_mc() const;
+    /// Where they are on the stage.
+    Point get_icon_pt() const;
+    Point get_amount_pt() const;
 
 private:
     ClipPtr clip_;

@@ -59,7 +59,10 @@ void Game::route_dialog_events(Emitter& source) {
 
     scope_.listen(source, UPDATE_BOOSTERS, [this] { game_play_->update_boosters(); });
     scope_.listen(source, ADD_EXTRA_BONUS, [this] { game_play_->add_extra_bonus(); });
-    scope_.listen(source, PURCHASE_STAGE_FINISHED, [this] { game_play_->purchase_stage_finished(); });
+    scope_.listen(source, PURCHASE_STAGE_FINISHED, [this] {
+        // The clock may have run out during the purchase, and the level have asked already.
+        if (!game_windows_->expects("level_failed")) game_play_->purchase_stage_finished();
+    });
     scope_.listen(source, WINDOW_DISPLAYED, [this] { game_play_->game_pause(); });
     scope_.listen(source, WINDOW_CLOSED, [this] { game_play_->game_resume(); });
     scope_.listen(source, DESTROY_LEVEL, [this] {

@@ -17,18 +17,12 @@ void Game::purchase_complete(const PurchaseParams& params) {
         const bool coins = type == money || type == time_limited_offer;
         if (coins) update_money();
         if (type == unlimit) game_map_->update_hearts();
-        if (coins || type == unlimit) {
-            game_windows_->clean_windows();
-            show_window({.window_id = "purchase_complete"});
-        }
+        if (coins || type == unlimit) game_windows_->interrupt({.window_id = "purchase_complete"});
         game_data_.user_data.set_purchase_item(std::nullopt);
     });
 }
 
-void Game::purchase_failed(const PurchaseParams&) {
-    game_windows_->clean_windows();
-    show_window({.window_id = "purchase_failed"});
-}
+void Game::purchase_failed(const PurchaseParams&) { game_windows_->interrupt({.window_id = "purchase_failed"}); }
 
 void Game::invitation_reply(const FriendsReply& reply) {
     if (game_data_.loading_params.net_id != NetId::ok) return game_data_.utils->invitations_sent(reply);

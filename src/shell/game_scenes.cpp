@@ -125,8 +125,11 @@ void Game::put_on_screen(std::optional<SceneId> scene_id, Clip& scene) {
     tutorial_layer_.remove_children();
     ending_tutorial_.reset();
 
-    // The map may not be the one that asked, and would then go on with its intro behind the new scene.
-    if (scene_ == SceneId::MAP && scene_id != SceneId::MAP) game_map_->destroy();
+    // A scene that did not ask for the change itself would go on behind the new one, with its clock and its music.
+    game_map_->destroy();
+    game_play_->destroy();
+    game_hidden_->destroy();
+    game_build_map_->destroy();
 
     scene_ = scene_id;
     scene_layer_.remove_children();

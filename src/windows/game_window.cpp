@@ -7,7 +7,9 @@
 namespace pendrake {
 
 GameWindow::GameWindow(GameData& game_data, std::string_view clip_name)
-    : Widget(game_data, clip_name), afterwards_(game_data.scheduler) {}
+    : Widget(game_data, clip_name), afterwards_(game_data.scheduler) {
+    scope_.listen(*this, DESTROY, [this] { handler_destroy(); });
+}
 
 void GameWindow::init(const WindowParams& params) {
     params_ = params;
@@ -28,6 +30,10 @@ void GameWindow::close_and_show(WindowParams next) {
 
 void GameWindow::close_and_return() {
     close();
+    ask_for_previous();
+}
+
+void GameWindow::ask_for_previous() {
     if (params_.prev_params) send(SHOW_WINDOW, *params_.prev_params);
 }
 

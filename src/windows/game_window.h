@@ -6,6 +6,9 @@
 
 namespace pendrake {
 
+/// Sent to a dialog, by whoever holds it.
+inline constexpr EventType<> DESTROY{"DESTROY"};
+
 /// The ways in which dialogs differ as to their buttons.
 struct ButtonFeel {
     int frame_on_release = 1;
@@ -28,10 +31,13 @@ public:
     void leave();
     bool finished() const { return left_ && !afterwards_.busy() && !awaits_reply(); }
 
+    const WindowParams& params() const { return params_; }
     const std::string& window_id() const { return params_.window_id; }
     void set_overlay(ClipPtr overlay) { wnd_overlay_ = std::move(overlay); }
     const ClipPtr& get_overlay() const { return wnd_overlay_; }
 
+    /// Whether the player would lose something, or could not go on, if it were taken away for good.
+    virtual bool must_be_answered() const { return false; }
     virtual void update_language() {}
     virtual void update_full_screen() {}
     /// Every dialog that still lives is handed the same record.
@@ -43,6 +49,8 @@ protected:
     virtual void open() = 0;
     /// What `button_close` does: it closes the dialog.
     virtual void handler_window_close() { close(); }
+    /// The reaction to DESTROY.
+    virtual void handler_destroy() {}
     /// The place to stop a sound that would otherwise go on.
     virtual void on_leave() {}
     virtual bool awaits_reply() const { return false; }
@@ -53,8 +61,10 @@ protected:
     void close() { send(WINDOW_CLOSE); }
     /// Closes, and asks for the next dialog, which takes its turn in the queue.
     void close_and_show(WindowParams next);
-    /// Closes, and asks for `prev_params` if the request has them.
+    /// Closes, and asks for the previous dialog.
     void close_and_return();
+    /// Asks for `prev_params`, if the request has them.
+    void ask_for_previous();
 
     /// One of this dialog's phrases: those under "game_windows" and its group.
     TextKey phrase(std::string phrase_id, std::vector<TextValue> values = {}) const;

@@ -13,6 +13,10 @@ namespace {
 constexpr double OVERLAY_ALPHA = 0.35;
 constexpr Duration RELEASE_PERIOD = 1s;
 
+bool leads_to(const WindowParams& request, std::string_view window_id) {
+    return request.window_id == window_id || (request.prev_params && leads_to(*request.prev_params, window_id));
+}
+
 }  // namespace
 
 GameWindows::GameWindows(GameData& game_data, std::span<const WindowKind> kinds)
@@ -42,10 +46,8 @@ void GameWindows::display(const WindowKind& kind, const WindowParams& params) {
 }
 
 void GameWindows::subscribe_to(GameWindow& dialog) {
-    scope_.listen(dialog, WINDOW_CLOSE, [this] {
-        clean_windows();
-        send(WINDOW_CLOSED);
-    });
+    scope_.listen(dialog, WINDOW_CLOSE, [this] { close_window(); });
+    scope_.listen(dialog, DESTROY_LEVEL, [this, &dialog] { withdraw_level_dialogs(dialog); });
     scope_.listen(dialog, SHOW_WINDOW, [this](const WindowParams& params) { show_window(params); });
     relay(dialog, SOUND_EVENT, SHOW_SCENE, MORE_GAMES, SHOW_MAP_ITEMS, FULL_VERSION, ADS_SHOW, BUY_MONEY, DESTROY_LEVEL,
           ADD_EXTRA_BONUS, UPDATE_MONEY, UPDATE_SCORE, CHECK_DISPLAY_ACHIEVEMENT, UPDATE_STATISTICS, UPDATE_HEARTS,
@@ -78,6 +80,36 @@ void GameWindows::clean_windows() {
     const WindowParams next = std::move(pending_windows_.front());
     pending_windows_.pop_front();
     show_window(next);
+}
+
+void GameWindows::close_window() {
+    clean_windows();
+    send(WINDOW_CLOSED);
+}
+
+void GameWindows::interrupt(const WindowParams& news) {
+    std::optional<WindowParams> unanswered;
+    if (game_window_ && game_window_->must_be_answered()) unanswered = game_window_->params();
+    clean_windows();
+    show_window(news);
+    if (unanswered) show_window(*unanswered);
+}
+
+bool GameWindows::expects(std::string_view window_id) const {
+    const auto wanted = [window_id](const WindowParams& request) { return leads_to(request, window_id); };
+    return (game_window_ && wanted(game_window_->params())) || std::ranges::any_of(pending_windows_, wanted);
+}
+
+/// A level goes on under its dialogs, so it may have asked for another just before it was left. That one must not offer
+/// extra moves over the map.
+void GameWindows::withdraw_level_dialogs(const GameWindow& sender) {
+    const auto outdated = [this](const WindowParams& request) {
+        return std::ranges::any_of(kinds_, [&](const WindowKind& kind) {
+            return kind.occasion == WindowKind::Occasion::running_level && leads_to(request, kind.window_id);
+        });
+    };
+    std::erase_if(pending_windows_, outdated);
+    if (game_window_ && game_window_ != &sender && outdated(game_window_->params())) close_window();
 }
 
 void GameWindows::release_finished() {

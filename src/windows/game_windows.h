@@ -16,6 +16,10 @@ public:
     void show_window(const WindowParams& params);
     /// Removes the open dialog without its closing steps, and opens the next in the queue.
     void clean_windows();
+    /// Removes the open dialog in favour of some news. One that must be answered comes back afterwards.
+    void interrupt(const WindowParams& news);
+    /// Whether that dialog is open or is to come, from the queue or as the way back from another.
+    bool expects(std::string_view window_id) const;
     void notification_reply(FriendsReply& reply);
     void purchase_complete(PurchaseParams& params);
     void update_language();
@@ -31,6 +35,8 @@ private:
     void display(const WindowKind& kind, const WindowParams& params);
     void subscribe_to(GameWindow& dialog);
     void place(Clip& dialog, WindowKind::Placement placement);
+    void close_window();
+    void withdraw_level_dialogs(const GameWindow& sender);
     void release_finished();
 
     std::span<const WindowKind> kinds_;

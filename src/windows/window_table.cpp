@@ -20,14 +20,15 @@
 namespace pendrake {
 
 std::span<const WindowKind> window_table() {
+    using enum WindowKind::Occasion;
     static const std::vector<WindowKind> table{
         // Levels.
         {"level_complete", create_window<LevelComplete>},
-        {"level_failed", create_window<LevelFailed>},
+        {"level_failed", create_window<LevelFailed>, running_level},
         {"hidden_complete", create_window<HiddenComplete>},
-        {"level_menu", create_window<LevelMenu>, WindowKind::Placement::top_right},
-        {"level_help", create_window<LevelHelp>},
-        {"game_exit", create_window<GameExit>},
+        {"level_menu", create_window<LevelMenu>, running_level, WindowKind::Placement::top_right},
+        {"level_help", create_window<LevelHelp>, running_level},
+        {"game_exit", create_window<GameExit>, running_level},
 
         // Presents and the end of the game.
         {"unexpected_present", create_window<UnexpectedPresent>},
@@ -39,7 +40,7 @@ std::span<const WindowKind> window_table() {
         {"buy_hearts", create_window<BuyHearts>},
         {"no_hearts", create_window<NoHearts>},
         {"super_deal", create_window<SuperDeal>},
-        {"buy_boosters", create_window<BuyBoosters>},
+        {"buy_boosters", create_window<BuyBoosters>, running_level},
         {"ask_unlock", create_window<AskUnlock>},
         {"level_locked", create_window<LevelLocked>},
         {"purchase_complete", create_window<PurchaseComplete>},

@@ -7,10 +7,13 @@
 namespace pendrake {
 
 struct WindowKind {
+    /// A dialog that is about the level being played is of no use once that has ended.
+    enum class Occasion { any_time, running_level };
     enum class Placement { center, top_right };
 
     std::string_view window_id;
     std::unique_ptr<GameWindow> (*create)(GameData& game_data);
+    Occasion occasion = Occasion::any_time;
     Placement placement = Placement::center;
     /// A request that comes while it is open is dropped rather than queued.
     bool single = false;

@@ -1,10 +1,11 @@
 #include "support/driven_game.h"
+#include "windows/game_windows.h"
 
 namespace pendrake {
 namespace {
 
 constexpr auto SHORT_TIME_LEVEL = R"(
-    <LEVEL type="match3"><TIME>3</TIME><MOVES>0</MOVES>
+    <LEVEL type="match3"><TIME>8</TIME><MOVES>0</MOVES>
       <POSSIBLE_NORMAL>1,2,3,4</POSSIBLE_NORMAL><TARGET_NORMAL>1 500</TARGET_NORMAL>
       <FIELD>
         <CELLS>0,0,0,0,0</CELLS><CELLS>0,0,0,0,0</CELLS><CELLS>0,0,0,0,0</CELLS><CELLS>0,0,0,0,0</CELLS>
@@ -31,11 +32,15 @@ struct Shopping : testing::Test, DrivenGame {
         ASSERT_EQ(state()["scene"], "GAMEPLAY");
     }
 
-    void lose_a_level_with(int coins) {
+    void enter_short_level_with(int coins) {
         set_levels(fmt::format("{0}{0}", SHORT_TIME_LEVEL));
         arrive_with(coins);
         enter_level(2);
-        wait(8s);
+    }
+
+    void lose_a_level_with(int coins) {
+        enter_short_level_with(coins);
+        wait(10s);
         ASSERT_EQ(window(), "level_failed");
     }
 
@@ -141,6 +146,48 @@ TEST_F(Shopping, ALostLevelLeadsThroughTheCoinShopAndBack) {
     EXPECT_EQ(window(), nullptr);
     EXPECT_EQ(coins(), 749);
     EXPECT_GT(state()["level"]["time"], 15);
+}
+
+TEST_F(Shopping, ALevelThatIsLostUnderTheExitDialogSellsNothingOverTheMap) {
+    enter_short_level_with(100);
+    click("button_menu");
+    click("button_exit", 10s);
+    ASSERT_EQ(window(), "game_exit");
+    click("button_exit", 2s);
+    EXPECT_EQ(state()["scene"], "MAP");
+    EXPECT_EQ(window(), nullptr);
+}
+
+TEST_F(Shopping, ALevelThatIsLostDuringAPurchaseAsksOnce) {
+    enter_short_level_with(0);
+    click("user_money");
+    click("item_buy1");
+    click("sandbox_buy", 10s);
+    ASSERT_EQ(window(), "purchase_complete");
+    click("button_continue");
+    click("button_add");
+    EXPECT_EQ(coins(), 650);
+    EXPECT_EQ(window(), nullptr);
+}
+
+TEST_F(Shopping, TheFreeCoinsLeadBackToALostLevel) {
+    set("mobile", false);
+    lose_a_level_with(0);
+    click("button_add");
+    click("item_free_coins");
+    EXPECT_TRUE(session->game().windows().expects("level_failed"));
+}
+
+TEST_F(Shopping, ALateAnswerOfTheStoreTakesNoResultOrPresentAway) {
+    for (const char* id : {"level_complete", "hidden_complete", "unexpected_present", "game_finished"}) {
+        arrive_with(0);
+        show_window({{"window_id", id}, {"level_id", 2}});
+        session->game().purchase_failed({});
+        wait(500ms);
+        EXPECT_EQ(window(), "purchase_failed");
+        click("button_continue");
+        EXPECT_EQ(window(), id);
+    }
 }
 
 TEST_F(Shopping, TheStandaloneEditionHasNoShopAndShorterSettings) {

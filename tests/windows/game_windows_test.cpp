@@ -24,7 +24,7 @@ private:
 
 constexpr WindowKind KINDS[] = {{"first", create_window<Notice>},
                                 {"second", create_window<Notice>},
-                                {"menu", create_window<Notice>, WindowKind::Placement::top_right}};
+                                {"menu", create_window<Notice>, {}, WindowKind::Placement::top_right}};
 
 struct GameWindowsTest : testing::Test, DrivenGame {
     void SetUp() override {

@@ -52,6 +52,12 @@ TEST_F(ProgressWindows, AFlightThatAPurchaseCutsShortClosesNoOtherDialog) {
     EXPECT_EQ(text("money_txt"), "499");
 }
 
+TEST_F(ProgressWindows, AResetDoesNotPlayTheMapsMusicTwice) {
+    show_window({{"window_id", "warning_reset"}});
+    click("button_continue", 3s);
+    EXPECT_EQ(std::ranges::count(session->audio.voices(), "music_map", &SilentAudio::Voice::name), 1);
+}
+
 TEST_F(ProgressWindows, NothingIsResetWithoutConsent) {
     for (const char* button : {"button_cancel", "button_close"}) {
         show_window({{"window_id", "game_finished"}});

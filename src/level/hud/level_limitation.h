@@ -21,6 +21,7 @@ public:
     bool timed() const { return timed_; }
     /// None on a time level.
     int get_moves_left() const { return moves_; }
+    int get_moves() const { return moves_; }
     /// In seconds.
     int get_time() const { return timeout_; }
     /// Whether the limit, of either kind, is used up.

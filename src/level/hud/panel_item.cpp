@@ -37,8 +37,7 @@ void PanelItem::update(const Target& target, bool alone) {
     clip_.set_visible(true);
     show_target_icon(icon_holder_, icon_size_, context_.game_data.bundle, target);
     icon_holder_.set_scale(1);
-    icon_holder_.set_visible(false);
-    amount_txt_.set_visible(false);
+    hide();
     check_mark_.go_to_and_stop(1);
     check_mark_.set_visible(false);
     display_amount();
@@ -47,6 +46,11 @@ void PanelItem::update(const Target& target, bool alone) {
 void PanelItem::clear() {
     target_ = {};
     clip_.set_visible(false);
+}
+
+void PanelItem::hide() {
+    icon_holder_.set_visible(false);
+    amount_txt_.set_visible(false);
 }
 
 void PanelItem::show() {

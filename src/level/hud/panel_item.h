@@ -16,6 +16,8 @@ public:
     void update(const Target& target, bool alone);
     /// Leaves the slot empty and out of sight.
     void clear();
+    /// These two leave the check mark as it is.
+    void hide();
     void show();
 
     /// With the amount that is still to collect.

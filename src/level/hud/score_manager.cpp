@@ -48,7 +48,7 @@ void ScoreManager::update_manager(const Level& level) {
         star_labels_[i] = {add_mark(star_marks, "StarLabel", amount), amount};
         user_avatar_.star(i).set_visible(false);
     }
-    context_.level_scope.every(3s, [this] { scroll_column(); });
+    timer_scroll_ = context_.level_scope.every(3s, [this] { scroll_column(); });
 }
 
 void ScoreManager::update_language() {

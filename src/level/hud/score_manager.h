@@ -17,6 +17,8 @@ public:
     void update_manager(const Level& level);
     void update_language();
     void users_info_loaded();
+    /// The column no longer follows the picture by itself.
+    void destroy() { timer_scroll_.cancel(); }
 
     /// Counts the points up, side by side with those that came before.
     void update_score(int points);
@@ -55,6 +57,7 @@ private:
     std::array<StarMark, 3> star_labels_;
     int display_score_ = 0;
     bool allow_count_ = false;
+    Handle timer_scroll_;
     Handle climbing_;
     Handle scrolling_;
 };

@@ -30,7 +30,11 @@ void TargetsPanel::update_panel(const Level& level) {
     level_complete = false;
     clip_.go_to_and_stop(static_cast<int>(targets_.size()));
     for (std::size_t i = 0; i < slots_.size(); ++i) {
-        i < targets_.size() ? slots_[i].update(targets_[i], targets_.size() == 1) : slots_[i].clear();
+        if (i < targets_.size()) {
+            slots_[i].update(targets_[i], targets_.size() == 1);
+        } else {
+            slots_[i].clear();
+        }
     }
 }
 

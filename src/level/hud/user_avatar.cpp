@@ -35,7 +35,7 @@ void UserAvatar::update_avatar(const std::string& user_id) {
     clip_.clip("photo_loader").add(photo_loader_.clip());
     const int photo_size = static_cast<int>(clip_.part("photo_mask").width());
     photo_loader_.init(user_info.pic_big, photo_size, photo_size);
-    photo_loader_.photo_load();
+    photo_load();
 }
 
 }  // namespace pendrake

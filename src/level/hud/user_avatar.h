@@ -18,6 +18,7 @@ public:
 
     /// A player without a picture keeps the guest's look.
     void update_avatar(const std::string& user_id);
+    void photo_load() { photo_loader_.photo_load(); }
     bool is_photo_loaded() const { return photo_loaded_; }
 
 private:

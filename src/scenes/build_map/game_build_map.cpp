@@ -46,6 +46,7 @@ std::optional<int> GameBuildMap::threshold(std::size_t index) const {
 
 void GameBuildMap::show_build_map(const ShowParams& show_params) {
     show_params_ = show_params;
+    build_map_active_ = true;
     const int passed = game_data_.user_data.levels_passed();
     const int reached = game_data_.config->test_build_map ? LEVELS_UNDER_TEST : passed;
     for (std::size_t index = 0; index < map_items_.size(); ++index) {
@@ -114,6 +115,7 @@ void GameBuildMap::go_back() {
 }
 
 void GameBuildMap::destroy() {
+    if (!std::exchange(build_map_active_, false)) return;
     visit_.cancel();
     moving_holder_.remove_children();
     if (Clip* item = std::exchange(icon_animate_, nullptr)) {

@@ -13,7 +13,7 @@ public:
     void update_user_data() { update_language(); }
     void update_language();
     void show_build_map(const ShowParams& show_params);
-    /// The back button does this.
+    /// The back button does this. Does nothing unless the square is on show.
     void destroy();
 
 private:
@@ -31,6 +31,7 @@ private:
     Clip& button_back_;
     Clip& moving_holder_;
     ShowParams show_params_;
+    bool build_map_active_ = false;
     /// The new item, which pulses, and its scale at rest.
     Clip* icon_animate_ = nullptr;
     double resting_scale_ = 1;

@@ -17,6 +17,8 @@ struct RoomElem {
     /// It has been clicked; and its flight to the collector has ended.
     bool removing = false;
     bool removed = false;
+    /// It is hinted at only when no other is left.
+    bool special = false;
 };
 
 struct LevelData {

@@ -33,6 +33,7 @@ void HintManager::show_hints(std::optional<Point> from, std::size_t count) {
         if (!elem.removing) chosen.push_back(&elem);
     }
     game_data_.random.shuffle(chosen);
+    std::ranges::stable_partition(chosen, std::not_fn(&RoomElem::special));
     chosen.resize(std::min(count, chosen.size()));
     for (const RoomElem* elem : chosen) from ? fly_to(*elem, *from) : highlight(*elem);
 }

@@ -112,6 +112,9 @@ void GameMap::show_map(const ShowParams& show_params) {
         map_manager_.wait_and_display_arrow();
     }
 
+    // A life that regrew during the level was counted without the one that the win has given back.
+    if (const HeartsInfo lives = game_data_.user_data.hearts_info(); lives.delta > 0 && !lives.unlimited())
+        update_hearts();
     if (show_params.remove_heart) user_hearts_.remove_heart();
     send(SOUND_EVENT, start_music("music_map", game_data_.config->volume_fade_time));
     show_time_limited_offer();
@@ -170,7 +173,6 @@ void GameMap::start_level(int level_id) {
         destroy();
         const SceneId scene_id = game_data_.levels[level_id]->is_hidden() ? SceneId::HIDDEN : SceneId::GAMEPLAY;
         send(SHOW_SCENE, {.scene_id = scene_id, .level_id = level_id});
-        stop_map_music();
     });
 }
 
@@ -181,14 +183,13 @@ void GameMap::show_present(int count) {
 }
 
 void GameMap::open_build_map() {
-    stop_map_music();
-    send(SHOW_SCENE, {.scene_id = SceneId::BUILDMAP});
     destroy();
+    send(SHOW_SCENE, {.scene_id = SceneId::BUILDMAP});
 }
 
-void GameMap::stop_map_music() { send(SOUND_EVENT, stop_music(game_data_.config->volume_fade_time)); }
-
 void GameMap::destroy() {
+    if (!map_manager_.map_active()) return;
+    send(SOUND_EVENT, stop_music(game_data_.config->volume_fade_time));
     visit_.cancel();
     moving_holder_.remove_children();
     map_manager_.destroy();

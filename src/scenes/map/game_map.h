@@ -18,7 +18,7 @@ public:
     void show_map(const ShowParams& show_params);
     void update_map(const ShowParams& show_params) { map_manager_.update_map(show_params); }
     void finish_tutorial(const TutorialParams& params);
-    /// The scene does this itself when it leaves for another.
+    /// The scene does this itself when it leaves for another. Does nothing unless the map is on show.
     void destroy();
 
     void update_hearts();
@@ -47,7 +47,6 @@ private:
     void show_present(int count);
     void open_build_map();
     void rebuild_mailbox();
-    void stop_map_music();
 
     Clip& moving_holder_;
     MapManager map_manager_;

@@ -9,6 +9,8 @@ class LevelComplete : public LevelWindow {
 public:
     explicit LevelComplete(GameData& game_data) : LevelWindow(game_data, "LevelComplete") {}
 
+    bool must_be_answered() const override { return true; }
+
 private:
     void open() override;
     void handler_window_close() override;
@@ -23,6 +25,8 @@ private:
 class HiddenComplete : public LevelWindow {
 public:
     explicit HiddenComplete(GameData& game_data) : LevelWindow(game_data, "HiddenComplete") {}
+
+    bool must_be_answered() const override { return true; }
 
 private:
     void open() override;

@@ -9,6 +9,8 @@ class GameFinished : public GameWindow {
 public:
     explicit GameFinished(GameData& game_data) : GameWindow(game_data, "GameFinished") {}
 
+    bool must_be_answered() const override { return true; }
+
 private:
     void open() override {
         set_text("title_txt", "1");

@@ -9,6 +9,8 @@ class UnexpectedPresent : public GameWindow {
 public:
     explicit UnexpectedPresent(GameData& game_data) : GameWindow(game_data, "UnexpectedPresent") {}
 
+    bool must_be_answered() const override { return !given_; }
+
 private:
     void open() override;
     void handler_window_close() override;

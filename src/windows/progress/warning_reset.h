@@ -9,6 +9,8 @@ class WarningReset : public GameWindow {
 public:
     explicit WarningReset(GameData& game_data) : GameWindow(game_data, "WarningReset") {}
 
+    bool must_be_answered() const override { return true; }
+
 private:
     void open() override;
     void reset();

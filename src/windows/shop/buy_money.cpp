@@ -76,10 +76,14 @@ void BuyMoney::hide_free_coins() {
 }
 
 void BuyMoney::invite_friends() {
-    if (game_data_.loading_params.net_id != NetId::ok)
-        return close_and_show({.window_id = "select_friends", .type = PickerType::invite});
     close();
-    game_data_.platformApi->show_invite({.message = OK_INVITATION});
+    if (game_data_.loading_params.net_id == NetId::ok) {
+        game_data_.platformApi->show_invite({.message = OK_INVITATION});
+    } else {
+        send(SHOW_WINDOW, {.window_id = "select_friends", .type = PickerType::invite});
+    }
+    // A lost level cannot go on without its dialog.
+    ask_for_previous();
 }
 
 }  // namespace pendrake
