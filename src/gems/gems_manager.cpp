@@ -86,13 +86,18 @@ void GemsManager::game_pause() {
 void GemsManager::item_down(const GemPress& press) {
     if (cursor_.active()) return;
     if (press.gem.state().type == GemType::money) return removal_.collect_money(press.gem);
+    // Gems on their way back from a wrong move would be missing from the shape that the lesson is about.
+    if (tutorial_.active() && !check_no_activity()) return;
     input_.press(press.gem, press.pt);
     reset_hint();
 }
 
 void GemsManager::start_tutorial(double field_scale) {
     tutorial_.start_tutorial(field_scale);
-    tutorial_wait_.after(TUTORIAL_START_DELAY, [this] { tutorial_.update_tutorial(); });
+    tutorial_wait_.after(TUTORIAL_START_DELAY, [this] {
+        if (check_no_activity()) return tutorial_.update_tutorial();
+        wait_for_quiet(tutorial_wait_, [this] { tutorial_.update_tutorial(); });
+    });
 }
 
 void GemsManager::finish_tutorial() {

@@ -61,6 +61,25 @@ TEST_F(Tutorial, LetsOnlyTheShownMoveThrough) {
     EXPECT_FALSE(field.valid_swaps().empty());
 }
 
+TEST_F(Tutorial, TheShownMoveWaitsUntilAWrongOneIsUndone) {
+    open();
+    swap({0, 0}, {1, 0});
+    swap({3, 0}, {2, 0});
+    EXPECT_EQ(moves, 0);
+    wait(1s);
+    swap({3, 0}, {2, 0});
+    EXPECT_EQ(moves, 1);
+}
+
+TEST_F(Tutorial, AStepThatCannotBeFollowedIsLeftOut) {
+    game_data.user_data.set_bonuses(BonusId::hammer, 0);
+    open();
+    swap({3, 0}, {2, 0});
+    wait(3s);
+    EXPECT_THAT(told, ElementsAre("open", "step", "hide", "done"));
+    EXPECT_TRUE(layers_are_empty());
+}
+
 TEST_F(Tutorial, AStepGoesWhenTheOverlayEnds) {
     open();
     field.finish_tutorial();

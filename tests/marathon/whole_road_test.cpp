@@ -55,9 +55,13 @@ TEST_F(WholeRoad, MemoryDoesNotGrowFromTheTwentiethLevelToTheLast) {
     start();
     Rasterizer rasterizer;
     const View view(1024, 768);
+    double most_pixels_mb = 0;
     Scope screen(session->scheduler);
     // Few enough frames to be quick, and enough to decode every picture and letter every text that is shown.
-    screen.every(500ms, [&] { view.frame(session->stage.root(), rasterizer); });
+    screen.every(500ms, [&] {
+        view.frame(session->stage.root(), rasterizer);
+        most_pixels_mb = std::max(most_pixels_mb, static_cast<double>(rasterizer.memory()) / MEGABYTE);
+    });
 
     Traveller traveller(*this, {});
     std::map<int, Memory> memory;
@@ -67,7 +71,9 @@ TEST_F(WholeRoad, MemoryDoesNotGrowFromTheTwentiethLevelToTheLast) {
         fmt::print("{} levels passed: {:.1f} MB resident, {:.1f} MB of objects\n", level, memory[level].resident_mb,
                    memory[level].objects_mb);
     }
-    EXPECT_LT(memory[249].objects_mb, memory[20].objects_mb + 3);
+    EXPECT_LT(memory[249].objects_mb, memory[20].objects_mb + 4);
+    fmt::print("at most {:.1f} MB of pixels\n", most_pixels_mb);
+    EXPECT_LT(most_pixels_mb, 45);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ namespace {
 
 /// No animation of the game keeps the player waiting for as long as this.
 constexpr Duration PATIENCE = 90s;
+/// In inputs. Chance finds the way out of any screen long before, unless it has as many buttons as the editor.
+constexpr int LONGEST_STAY = 1000;
 
 void collect_listeners(const Clip& clip, std::vector<const Node*>& found) {
     for (const NodePtr& child : clip.children()) {
@@ -43,7 +45,7 @@ void Monkey::act() {
     const auto* chosen =
         std::ranges::find_if(PER_THOUSAND, [&](const auto& entry) { return (draw -= entry.first) < 0; });
     const auto stocks_before = stocks();
-    ++tally_[screen()];
+    count_input();
     (this->*chosen->second)();
     check_rules();
     game_.wait(pause());
@@ -51,6 +53,14 @@ void Monkey::act() {
     for (const auto& [id, stock] : stocks()) {
         if (stock < stocks_before.at(id)) ++tally_[std::string(BONUS_IDS[id])];
     }
+}
+
+void Monkey::count_input() {
+    const std::string now = screen();
+    ++tally_[now];
+    inputs_on_screen_ = std::exchange(last_screen_, now) == now ? inputs_on_screen_ + 1 : 0;
+    require(inputs_on_screen_ < LONGEST_STAY || now == "editor",
+            "there is a way out of every screen, but not of " + now);
 }
 
 Duration Monkey::pause() {

@@ -35,6 +35,7 @@ private:
     void press_a_key();
     void come_and_go();
     void let_the_board_settle();
+    void count_input();
     Duration pause();
 
     /// A point at which the pointer reaches something that listens to it.
@@ -50,6 +51,8 @@ private:
     HeadlessGame& game_;
     Random& random_;
     std::map<std::string, int> tally_;
+    std::string last_screen_;
+    int inputs_on_screen_ = 0;
 };
 
 }  // namespace pendrake

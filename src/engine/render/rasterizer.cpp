@@ -1,5 +1,7 @@
 #include "engine/render/rasterizer.h"
 
+#include <malloc.h>
+
 #include "engine/render/hash.h"
 
 namespace pendrake {
@@ -7,6 +9,8 @@ namespace {
 
 /// The pixels kept of pictures that are off the screen, at one pixel a point.
 constexpr double SPARE_BYTES = 12 << 20;
+/// Only a change of scene drops so much at once.
+constexpr std::size_t LARGE_DROP_BYTES = 3 << 20;
 /// No graphic is rasterised larger than this many times the view's scale; beyond it, it is resampled.
 constexpr double LARGEST_ZOOM = 2;
 constexpr double SMALLEST_ZOOM = 0.25;
@@ -133,9 +137,12 @@ void Rasterizer::evict() {
     std::vector<std::pair<std::uint64_t, std::uint64_t>> by_age;
     for (const auto& [key, entry] : cache_) by_age.emplace_back(entry.last_frame, key);
     std::ranges::sort(by_age);
+    const bool large_drop = spare - allowed > LARGE_DROP_BYTES;
     for (auto oldest = by_age.begin(); spare > allowed; ++oldest) {
         spare -= bytes_of(cache_.extract(oldest->second).mapped().raster);
     }
+    // Or the holes that the paintings leave in the heap would stay resident, and add up over a long evening.
+    if (large_drop) malloc_trim(0);
 }
 
 std::size_t Rasterizer::memory() const {

@@ -55,6 +55,9 @@ void TutorialManager::start_tutorial(double field_scale) {
 void TutorialManager::update_tutorial() {
     if (!active_) return;
     clear_layers();
+    // The cover would let the player do nothing else, not even leave. Its phrase is still told.
+    if (!steps_left_.empty() && !can_be_followed(read_tutorial_step(*steps_left_.front(), board_.state())))
+        steps_left_.clear();
     if (steps_left_.empty()) return board_.send(UPDATE_TUTORIAL, {.interactive = false});
 
     step_ = read_tutorial_step(*steps_left_.front(), board_.state());
@@ -79,11 +82,18 @@ void TutorialManager::finish_tutorial() {
     step_.reset();
 }
 
-bool TutorialManager::allow_swap(Swap swap) const {
-    return !step_ || (step_->swappable.contains(swap.from) && step_->swappable.contains(swap.to));
-}
+bool TutorialManager::allow_swap(Swap swap) const { return !step_ || step_->allows(swap); }
 
 bool TutorialManager::allow_click(Pos pos) const { return !step_ || step_->clickable.contains(pos); }
+
+bool TutorialManager::can_be_followed(const TutorialStep& step) const {
+    const BoardState board = board_.state();
+    const auto is_shown = [&](Swap move) { return step.allows(move); };
+    const auto holds_coin = [&](Pos pos) { return board.at(pos)->holds(GemType::money); };
+    const auto in_stock = [this](BonusId booster) { return board_.game_data.user_data.bonuses(booster) > 0; };
+    return std::ranges::any_of(find_moves(board), is_shown) || std::ranges::any_of(step.lit_cells, holds_coin) ||
+           std::ranges::any_of(step.boosters, in_stock);
+}
 
 std::vector<Rect> TutorialManager::find_holes() const {
     std::vector<Rect> holes;

@@ -32,6 +32,7 @@ public:
     bool allow_click(Pos pos) const;
 
 private:
+    bool can_be_followed(const TutorialStep& step) const;
     std::vector<Rect> find_holes() const;
     Node& put_up_cover(const std::vector<Rect>& holes);
     void show_tutorial_hand();

@@ -21,6 +21,8 @@ struct TutorialStep {
     /// The hand shows a drag from a cell or a booster's button to a cell. It needs both ends.
     std::optional<std::variant<Pos, BonusId>> hand_start;
     std::optional<Pos> hand_end;
+
+    bool allows(Swap swap) const { return swappable.contains(swap.from) && swappable.contains(swap.to); }
 };
 
 /// Reads a field's `tutorial1` or `tutorial2`. A code where the board has no cell only counts for its booster's button.
