@@ -44,7 +44,7 @@ std::string read_id(JsonView action, const std::string& key) {
 
 std::vector<std::string> read_ids(JsonView action, const std::string& key) {
     const JsonView value = action[key];
-    if (value.json() == "") return {};
+    if (value.json().is_string() && value.text().empty()) return {};
     std::vector<std::string> ids = value.json().is_array() ? value.texts() : split(value.text(), ',');
     if (ids.size() > MOST_IDS) refuse(key);
     for (const std::string& id : ids) check_id(id, key);

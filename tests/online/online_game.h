@@ -13,7 +13,7 @@ struct OnlineGame : DrivenGame {
             {"ok",
              {"logged_user_id=" + user_id, "session_key=" + user_id, "application_key=pendrake", "apiconnection=page",
               "api_server=" + server.url(), std::string("session_secret_key=") + server.OK_SECRET}},
-            {"fb", {"facebook=1", "fb_app_id=pendrake", "fb_user_id=" + user_id}},
+            {"fb", {"facebook=" + user_id, "fb_app_id=pendrake"}},
             {"vk", {"viewer_id=" + user_id, "api_id=pendrake"}},
         };
         set("sign_suffix", server.SUFFIX);
