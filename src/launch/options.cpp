@@ -6,6 +6,7 @@
 #include <random>
 
 #include "engine/files.h"
+#include "host/file_store.h"
 #include "sandbox/sandbox.h"
 #include "shell/services/data_files.h"
 
@@ -83,6 +84,8 @@ int run_program(CLI::App& app, int argc, char** argv, const std::function<void()
     } catch (const std::invalid_argument& error) {
         return fail(error, 2);
     } catch (const DataError& error) {
+        return fail(error, 2);
+    } catch (const StoreError& error) {
         return fail(error, 2);
     } catch (const std::exception& error) {
         return fail(error, 1);

@@ -206,6 +206,8 @@ void GamePlay::win() {
     left_panel_.stop_score_count();
     level_targets_.clip()->remove();
     block_input(true);
+    // Puts back a booster that is being dragged. Not at once, as the board may be in the middle of a removal.
+    level_scope_.next_frame([this] { playing_field_.game_pause(); });
     send(SOUND_EVENT, {.stop_all = true});
     send(SOUND_EVENT, sound_effect("level_complete"));
 

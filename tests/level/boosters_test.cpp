@@ -57,6 +57,18 @@ TEST_F(BoostersTest, AHammerIsPaidForOnlyWhenItStrikes) {
     EXPECT_EQ(level()["moves"], 10);
 }
 
+TEST_F(BoostersTest, AHammerThatIsHeldWhenTheLevelIsWonGoesBackUnpaid) {
+    set("all_bonuses_show", true);
+    open({.targets = "<TARGET_NORMAL>1 3</TARGET_NORMAL>"});
+    match_left(100ms);
+    session->stage.pointer_down(button(BonusId::hammer).to_stage());
+    ASSERT_FALSE(button(BonusId::hammer).part("icon").visible());
+    await([this] { return scene().left_panel().level_complete(); });
+    wait(100ms);
+    session->stage.pointer_up(cell(3, 2));
+    EXPECT_EQ(stock(BonusId::hammer), 3);
+}
+
 TEST_F(BoostersTest, OnlyTheReshuffleWaitsForAQuietBoard) {
     open_with_all();
     click("button_reshuffle", 100ms);

@@ -31,6 +31,15 @@ TEST(LivesPanel, CountsDownToEachLifeUntilTheyAreFull) {
     EXPECT_FALSE(map.shows("time_panel"));
 }
 
+TEST(LivesPanel, ShowsTheLifeThatAWinGivesBackAfterAnotherRegrewDuringTheLevel) {
+    MapFixture map(3, {"init_user_data.hearts_info.hearts=3", "hearts_data.wait_time=1"});
+    map.click_on("level_item_1");
+    map.wait(70s);
+    map.utils.level_finished({.level_id = 0});
+    map.scene.show_map({.level_id = 0, .level_complete = true});
+    EXPECT_EQ(map.text("heart_label/txt"), "4");
+}
+
 TEST(LivesPanel, UnlimitedLivesStartLevelsAndBreakNoHeart) {
     MapFixture map(3, {"init_user_data.hearts_info.hearts=0"});
     map.click_on("level_item_1");

@@ -113,8 +113,8 @@ void GameMap::show_map(const ShowParams& show_params) {
     }
 
     // A life that regrew during the level was counted without the one that the win has given back.
-    if (const HeartsInfo lives = game_data_.user_data.hearts_info(); lives.delta > 0 && !lives.unlimited())
-        update_hearts();
+    const HeartsInfo lives = game_data_.user_data.hearts_info();
+    if (lives.delta > 0 && !lives.unlimited()) update_hearts();
     if (show_params.remove_heart) user_hearts_.remove_heart();
     send(SOUND_EVENT, start_music("music_map", game_data_.config->volume_fade_time));
     show_time_limited_offer();
@@ -228,8 +228,8 @@ void GameMap::update_language() {
 
 void GameMap::update_time_limited_offer() {
     const bool on_sale = game_data_.config->shop_item(ShopItem::Type::time_limited_offer) != nullptr;
-    if (on_sale && !standalone() && game_data_.config->time_limited_offer.available)
-        time_limited_offer_.update_time_limited_offer();
+    if (!on_sale || standalone() || !game_data_.config->time_limited_offer.available) return;
+    time_limited_offer_.update_time_limited_offer();
 }
 
 void GameMap::show_time_limited_offer() {

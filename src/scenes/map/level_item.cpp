@@ -61,8 +61,8 @@ void LevelItem::update_item() {
 void LevelItem::update_lock() {
     Clip& holder = clip_->clip("lock_holder");
     holder.remove_children();
-    if (locked())
-        holder.add(game_data_.bundle.make("LevelLock"))->text("txt").set_text(std::to_string(required_stars_));
+    if (!locked()) return;
+    holder.add(game_data_.bundle.make("LevelLock"))->text("txt").set_text(std::to_string(required_stars_));
 }
 
 /// Returns null when the level has earned none.
