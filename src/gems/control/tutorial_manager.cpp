@@ -2,6 +2,7 @@
 
 #include "engine/display/clip.h"
 #include "engine/display/sprite.h"
+#include "engine/log.h"
 #include "gems/field/board.h"
 #include "shell/services/game_data.h"
 #include "shell/services/game_events.h"
@@ -56,8 +57,10 @@ void TutorialManager::update_tutorial() {
     if (!active_) return;
     clear_layers();
     // The cover would let the player do nothing else, not even leave. Its phrase is still told.
-    if (!steps_left_.empty() && !can_be_followed(read_tutorial_step(*steps_left_.front(), board_.state())))
+    if (!steps_left_.empty() && !can_be_followed(read_tutorial_step(*steps_left_.front(), board_.state()))) {
+        log::warning("the lesson of level {} is cut short: its step cannot be followed", board_.level_id);
         steps_left_.clear();
+    }
     if (steps_left_.empty()) return board_.send(UPDATE_TUTORIAL, {.interactive = false});
 
     step_ = read_tutorial_step(*steps_left_.front(), board_.state());
