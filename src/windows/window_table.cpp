@@ -1,6 +1,8 @@
 #include "windows/window_table.h"
 
+#include "windows/friends/friend_notices.h"
 #include "windows/friends/mail_box.h"
+#include "windows/friends/share_friends.h"
 #include "windows/level/level_complete.h"
 #include "windows/level/level_failed.h"
 #include "windows/level/level_help.h"
@@ -55,6 +57,11 @@ std::span<const WindowKind> window_table() {
         // Friends.
         // The map asks for the mailbox again after every letter that is taken.
         {.window_id = "mailbox", .create = create_window<MailBox>, .single = true},
+        {"share_friends", create_window<ShareFriends>},
+        {"friends_invited", create_window<FriendsInvited>},
+        {"money_invite_pending", create_window<MoneyInvitePending>},
+        {"no_gift_friends", create_window<NoGiftFriends>},
+        {"gift_received", create_window<GiftReceived>},
     };
     return table;
 }

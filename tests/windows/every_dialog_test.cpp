@@ -17,7 +17,10 @@ std::vector<Json> requests() {
         all.emplace_back(usual).update(more);
         all.back()["window_id"] = window_id;
     };
-    for (const WindowKind& kind : window_table()) add(kind.window_id);
+    for (const WindowKind& kind : window_table()) {
+        // Only one level has a picture and words to share.
+        add(kind.window_id, kind.window_id == "share_friends" ? Json{{"level_id", 12}} : Json::object());
+    }
     for (const int stars : {1, 2, 3}) add("level_complete", {{"stars", stars}});
     for (const BonusId booster : BOOSTERS) add("buy_boosters", {{"bonus_id", BONUS_IDS[booster]}});
     add("level_failed", {{"fail_id", "time"}});
