@@ -9,6 +9,8 @@ class FriendsInvited : public GameWindow {
 public:
     explicit FriendsInvited(GameData& game_data) : GameWindow(game_data, "FriendsInvited") {}
 
+    bool must_be_answered() const override { return true; }
+
 private:
     void open() override;
     void handler_window_close() override;

@@ -9,6 +9,8 @@ class ShareFriends : public GameWindow {
 public:
     explicit ShareFriends(GameData& game_data) : GameWindow(game_data, "ShareFriends") {}
 
+    bool must_be_answered() const override { return true; }
+
 private:
     void open() override;
     void handler_window_close() override;
