@@ -29,6 +29,9 @@ public:
 protected:
     /// The most ids that one request for profiles may name.
     static constexpr std::size_t PART_SIZE = 100;
+
+    /// That many of the ids, from `first` on, joined by ",".
+    static std::string join_part(const std::vector<std::string>& user_ids, std::size_t first);
 };
 
 }  // namespace pendrake

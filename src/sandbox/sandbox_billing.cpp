@@ -1,7 +1,5 @@
 #include "sandbox/sandbox_billing.h"
 
-#include <fmt/core.h>
-
 #include "sandbox/sheet_contents.h"
 #include "shell/services/game_data.h"
 
@@ -14,8 +12,8 @@ void SandboxBilling::purchase(const std::string& item_id) {
     const auto finish = [this, item_id](bool bought) {
         bought ? send(SUCCEEDED, {{item_id}}) : send(FAILED, {item_id});
     };
-    if (const ShopItem* item = game_data_.config->shop_item(item_id)) {
-        sheet_.show(purchase_sheet(game_data_, *item, fmt::format("${:.2f}", item->price)), finish);
+    if (game_data_.config->shop_item(item_id)) {
+        sheet_.show(purchase_sheet(game_data_, item_id), finish);
     } else {
         scope_.next_frame([finish] { finish(false); });
     }

@@ -2,18 +2,11 @@
 
 #include "engine/json.h"
 #include "sandbox/sheet_contents.h"
+#include "sandbox/test_people.h"
 #include "shell/services/game_data.h"
 
 namespace pendrake {
 namespace {
-
-constexpr int FRIENDS = 9;
-
-UserInfo account(const GameData& game_data, const std::string& user_id) {
-    const UsersInfo& test_users = game_data.config->users_info;
-    if (test_users.contains(user_id)) return test_users.at(user_id);
-    return {.user_id = user_id, .first_name = "Robin", .pic_big = "../global_library/users/user4_big.jpg"};
-}
 
 Json profile(const UserInfo& user) {
     return {{"id", user.user_id},
@@ -38,12 +31,13 @@ void SandboxLogin::set_authenticated(bool authenticated) {
 }
 
 void SandboxLogin::request_profile(ReplyCallback callback) {
-    reply_later(std::move(callback), Json::array({profile(account(game_data_, PLAYER_ID))}));
+    reply_later(std::move(callback), Json::array({profile(test_account(game_data_, PLAYER_ID))}));
 }
 
 void SandboxLogin::request_friends(ReplyCallback callback) {
     Json reply;
-    for (int id = 1; id <= FRIENDS; ++id) reply["data"]["data"] += profile(account(game_data_, std::to_string(id)));
+    for (const std::string& id : playing_friends(game_data_))
+        reply["data"]["data"] += profile(test_account(game_data_, id));
     reply_later(std::move(callback), std::move(reply));
 }
 
@@ -60,6 +54,8 @@ void SandboxLogin::show_request_dialog(const std::string& message, const std::st
                 [this](bool sent) { send(sent ? DIALOG_FINISHED : DIALOG_CANCELED); });
 }
 
-std::string SandboxLogin::picture_url(const std::string& user_id) const { return account(game_data_, user_id).pic_big; }
+std::string SandboxLogin::picture_url(const std::string& user_id) const {
+    return test_account(game_data_, user_id).pic_big;
+}
 
 }  // namespace pendrake

@@ -1,5 +1,7 @@
 #include "sandbox/sheet_contents.h"
 
+#include <fmt/core.h>
+
 #include "shell/services/game_data.h"
 #include "shell/services/game_utils.h"
 
@@ -23,6 +25,12 @@ Sheet::Content purchase_sheet(GameData& game_data, const ShopItem& item, std::st
             .note = phrase(game_data, "store_note"),
             .accept = phrase(game_data, "buy"),
             .accept_name = "sandbox_buy"};
+}
+
+Sheet::Content purchase_sheet(GameData& game_data, const std::string& item_id) {
+    const ShopItem* listed = game_data.config->shop_item(item_id);
+    const ShopItem item = listed ? *listed : ShopItem{item_id};
+    return purchase_sheet(game_data, item, fmt::format("${:.2f}", item.price));
 }
 
 Sheet::Content request_sheet(GameData& game_data, std::string message) {

@@ -1,5 +1,9 @@
 #include "utils/address.h"
 
+#include <fmt/core.h>
+
+#include <cctype>
+#include <utility>
 #include "engine/strings.h"
 
 namespace pendrake {
@@ -19,6 +23,22 @@ std::optional<std::filesystem::path> resolve_inside(const std::filesystem::path&
     const bool has_scheme = path.find(':') < path.find('/');
     if (has_scheme || path.starts_with("//") || path.find('\0') != std::string_view::npos) return std::nullopt;
     return root / (std::filesystem::path("/") / path).lexically_normal().relative_path();
+}
+
+std::string with_query(std::string address, const FormFields& fields) {
+    const auto append = [&address](char separator, std::string_view text) {
+        address += separator;
+        for (const char letter : text) {
+            const auto byte = static_cast<unsigned char>(letter);
+            const bool plain = byte < 0x80 && (std::isalnum(byte) || letter == '.' || letter == '_' || letter == '-');
+            address += plain ? std::string(1, letter) : fmt::format("%{:02X}", byte);
+        }
+    };
+    for (char separator = '?'; const auto& [name, value] : fields) {
+        append(std::exchange(separator, '&'), name);
+        append('=', value);
+    }
+    return address;
 }
 
 std::string loggable_address(std::string_view address) {

@@ -74,8 +74,16 @@ TEST_P(Login, AWinAndAPurchaseAreFoundAgainOnAnotherDevice) {
 TEST_P(Login, TheGameOutlivesItsServer) {
     game.log_in();
     server.listener.reset();
-    buy_smallest_pack(game);
-    EXPECT_EQ(game.record()["money"], 1150);
+    if (GetParam() == "ok") {
+        // There a payment counts only once the server has taken it.
+        game.show_window({{"window_id", "buy_money"}});
+        game.click("item_buy1");
+        game.click("sandbox_buy", 5s);
+        EXPECT_EQ(game.state()["window"], "purchase_failed");
+    } else {
+        buy_smallest_pack(game);
+        EXPECT_EQ(game.record()["money"], 1150);
+    }
     EXPECT_NO_THROW(game.log_in());
 }
 
@@ -93,7 +101,8 @@ TEST_P(Login, NoAnswerOfTheServerCrashesTheGame) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, Login, testing::Values("mobile"), [](const auto& network) { return network.param; });
+INSTANTIATE_TEST_SUITE_P(, Login, testing::Values("ok", "fb", "vk", "mobile"),
+                         [](const auto& network) { return network.param; });
 
 }  // namespace
 }  // namespace pendrake

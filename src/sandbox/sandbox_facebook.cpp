@@ -1,0 +1,87 @@
+#include "sandbox/sandbox_facebook.h"
+
+#include "engine/json.h"
+#include "sandbox/sheet_contents.h"
+#include "sandbox/test_people.h"
+
+namespace pendrake {
+namespace {
+
+Json profile(const UserInfo& user) {
+    return {{"id", user.user_id},
+            {"first_name", user.first_name},
+            {"last_name", user.last_name},
+            {"picture", {{"data", {{"url", user.pic_big}}}}}};
+}
+
+/// The `description` of the Open Graph record that is to be shared.
+std::string shared_text(JsonView page_call) {
+    const Json object = parse_json(page_call["object"].text()).value_or(Json());
+    return JsonView(object)["description"].text(JsonView(object)["og:description"].text());
+}
+
+}  // namespace
+
+SandboxFacebookPage::SandboxFacebookPage(GameData& game_data, const StartParams& params)
+    : SandboxPage(game_data), player_id_(params.at("facebook")) {}
+
+void SandboxFacebookPage::js_call(const std::string& call_id, JsonView page_call) {
+    if (call_id == "login") {
+        return reply({{"call_id", call_id},
+                      {"user_id", player_id_},
+                      {"user_data", profile(test_account(game_data_, player_id_))}});
+    }
+    if (call_id == "friends") return list_friends(call_id, playing_friends(game_data_));
+    if (call_id == "invitable_friends") return list_friends(call_id, other_friends(game_data_));
+    if (call_id == "purchase") return sell(page_call["item_id"].text());
+    if (call_id == "read_request") return read_request(page_call["request_id"].text());
+    if (call_id == "delete_requests") return reply({{"call_id", call_id}});
+    if (call_id == "share_achievement") return sheet_.show(request_sheet(game_data_, shared_text(page_call)));
+    if (call_id == "wall_post") {
+        return sheet_.show(request_sheet(game_data_, page_call["description"].text()), [this](bool posted) {
+            if (posted) reply({{"call_id", "wall_post"}});
+        });
+    }
+    if (call_id == "show_interstitial") return sheet_.show(ad_sheet(game_data_));
+    if (call_id == "show_preroll") {
+        return sheet_.show(ad_sheet(game_data_), [this](bool) { reply({{"call_id", "hide_video_ad"}}); });
+    }
+    send_request(call_id, page_call);
+}
+
+void SandboxFacebookPage::list_friends(const std::string& call_id, const std::vector<std::string>& user_ids) const {
+    Json profiles = Json::array();
+    for (const std::string& id : user_ids) profiles.push_back(profile(test_account(game_data_, id)));
+    reply({{"call_id", call_id}, {"response", {{"data", profiles}}}});
+}
+
+void SandboxFacebookPage::sell(const std::string& item_id) {
+    sheet_.show(purchase_sheet(game_data_, item_id), [this, item_id](bool bought) {
+        Json page_reply{{"call_id", "purchase"}, {"item_id", item_id}};
+        if (bought) {
+            page_reply["response"] = {{"status", "completed"}, {"payment_id", unique_id()}, {"signed_request", "test"}};
+        }
+        reply(page_reply);
+    });
+}
+
+void SandboxFacebookPage::send_request(const std::string& call_id, JsonView page_call) {
+    const Json page_reply{
+        {"call_id", call_id},
+        {"level_id", page_call["level_id"].integer()},
+        {"response", {{"request", unique_id()}, {"to", recipients(page_call, call_id == "friends_invite")}}}};
+    sheet_.show(request_sheet(game_data_, page_call["message"].text()), [this, call_id, page_reply](bool sent) {
+        if (sent) return reply(page_reply);
+        if (call_id != "friends_invite") reply({{"call_id", call_id}, {"response", {{"to", Json::array()}}}});
+    });
+}
+
+/// The id of a request begins with that of its sender.
+void SandboxFacebookPage::read_request(const std::string& request_id) const {
+    reply({{"call_id", "read_request"},
+           {"request_id", request_id},
+           {"request_object_id", request_id},
+           {"user_id", request_id.substr(0, request_id.find('-'))}});
+}
+
+}  // namespace pendrake

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "sandbox/sandbox_page.h"
+#include "shell/services/loading_params.h"
+
+namespace pendrake {
+
+/// A page of Facebook, on which the player is whoever the start parameter `facebook` names.
+class SandboxFacebookPage : public SandboxPage {
+public:
+    SandboxFacebookPage(GameData& game_data, const StartParams& params);
+
+private:
+    void js_call(const std::string& call_id, JsonView page_call) override;
+    void list_friends(const std::string& call_id, const std::vector<std::string>& user_ids) const;
+    void sell(const std::string& item_id);
+    void send_request(const std::string& call_id, JsonView page_call);
+    void read_request(const std::string& request_id) const;
+
+    std::string player_id_;
+};
+
+}  // namespace pendrake

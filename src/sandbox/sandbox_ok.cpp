@@ -1,0 +1,50 @@
+#include "sandbox/sandbox_ok.h"
+
+#include "engine/json.h"
+#include "engine/strings.h"
+#include "sandbox/sheet_contents.h"
+#include "shell/services/data_manager.h"
+#include "shell/services/game_data.h"
+
+namespace pendrake {
+
+void SandboxOkPage::js_call(const std::string& call_id, JsonView page_call) {
+    if (call_id == "purchase") {
+        const std::string item_id = page_call["item_id"].text();
+        return sheet_.show(purchase_sheet(game_data_, item_id),
+                           [this, item_id](bool bought) { bought ? pay(item_id) : answer("showPayment", false); });
+    }
+    if (call_id == "wall_post") {
+        return sheet_.show(request_sheet(game_data_, page_call["description"].text()),
+                           [this](bool posted) { answer("postMediatopic", posted); });
+    }
+    const bool inviting = call_id == "friends_invite";
+    sheet_.show(request_sheet(game_data_, page_call["message"].text()),
+                [this, inviting, users = join(recipients(page_call, inviting), ",")](bool sent) {
+                    answer(inviting ? "showInvite" : "showNotification", sent, sent ? users : "");
+                });
+}
+
+void SandboxOkPage::pay(const std::string& item_id) {
+    game_data_.data_manager->post(
+        "ok_payment.php", {{"item_id", item_id}, {"payment_id", unique_id()}},
+        scope_.guard([this](JsonView outcome) { answer("showPayment", outcome["success"].flag()); }),
+        scope_.guard([this] { answer("showPayment", false); }));
+}
+
+void SandboxOkPage::answer(const std::string& method, bool accepted, const std::string& data) const {
+    reply({{"method", method}, {"result", accepted ? "ok" : "cancel"}, {"data", data}});
+}
+
+SandboxOkConnection::SandboxOkConnection(GameData& game_data)
+    : game_data_(game_data), sheet_(game_data), scope_(game_data.scheduler) {}
+
+void SandboxOkConnection::open(const std::string& /*name*/) {
+    scope_.next_frame([this] { send(ESTABLISHED); });
+}
+
+void SandboxOkConnection::show_notification(const std::string& text, const std::string& /*data*/) {
+    sheet_.show(request_sheet(game_data_, text));
+}
+
+}  // namespace pendrake

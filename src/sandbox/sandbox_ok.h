@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform_api/ok_connection.h"
+#include "sandbox/sandbox_page.h"
+
+namespace pendrake {
+
+/// A page of OK. As the network would, it tells the game server of a payment before it tells the game.
+class SandboxOkPage : public SandboxPage {
+public:
+    using SandboxPage::SandboxPage;
+
+private:
+    void js_call(const std::string& call_id, JsonView page_call) override;
+    void pay(const std::string& item_id);
+    void answer(const std::string& method, bool accepted, const std::string& data = {}) const;
+};
+
+class SandboxOkConnection : public OkConnection {
+public:
+    explicit SandboxOkConnection(GameData& game_data);
+
+    void open(const std::string& name) override;
+    void show_notification(const std::string& text, const std::string& data) override;
+    /// The window is the player's to size.
+    void set_window_size(const std::string& /*width*/, const std::string& /*height*/) override {}
+
+private:
+    GameData& game_data_;
+    Sheet sheet_;
+    Scope scope_;
+};
+
+}  // namespace pendrake
