@@ -3,6 +3,7 @@
 #include "windows/friends/friend_notices.h"
 #include "windows/friends/mail_box.h"
 #include "windows/friends/share_friends.h"
+#include "windows/friends/select_friends.h"
 #include "windows/level/level_complete.h"
 #include "windows/level/level_failed.h"
 #include "windows/level/level_help.h"
@@ -62,6 +63,7 @@ std::span<const WindowKind> window_table() {
         {"money_invite_pending", create_window<MoneyInvitePending>},
         {"no_gift_friends", create_window<NoGiftFriends>},
         {"gift_received", create_window<GiftReceived>},
+        {"select_friends", create_window<SelectFriends>},
     };
     return table;
 }
