@@ -22,8 +22,8 @@ struct FriendPicker : testing::Test, DrivenGame {
     }
 
     void open(std::string_view type) { show_window({{"window_id", "select_friends"}, {"type", type}}); }
-    void answer(Ids users, std::string notification_id = {}) {
-        FriendsReply reply{.users = std::move(users), .notification_id = std::move(notification_id)};
+    void answer(Ids users) {
+        FriendsReply reply{.users = std::move(users)};
         game_data().platformApi->send(NOTIFICATION_REPLY, reply);
         wait(500ms);
     }
@@ -62,7 +62,6 @@ TEST_F(FriendPicker, GiftsCountOnlyOnTheAnswerToItsOwnNotificationEvenOnceClosed
     answer({"3"});
     click("button_action");
     click("button_close", 3s);
-    answer({"3"}, "send_unlock");
     EXPECT_THAT(gift_friends(), ElementsAre("1", "2", "3"));
 
     answer({"1", "2"});

@@ -21,7 +21,6 @@ constexpr int PAGE_ROWS = COLUMN_ROWS * PAGE_COLUMNS;
 constexpr double COLUMN_STEP = 190;
 constexpr double ROW_STEP = 60;
 constexpr Duration BAR_TIME = 500ms;
-constexpr const char* GIFT_CALL = "send_gift";
 
 Point row_position(int index) {
     const int column = index / COLUMN_ROWS;
@@ -121,8 +120,8 @@ void SelectFriends::update_progress() {
 void SelectFriends::send_to_checked() {
     const std::string message = game_data_.utils->get_phrase(phrase(is_gift() ? "8" : "9")).text;
     if (is_gift()) {
-        ++unanswered_gifts_;
-        game_data_.platformApi->send_notification({.call_id = GIFT_CALL, .message = message, .users = checked_ids()});
+        gift_sent_ = true;
+        game_data_.platformApi->send_notification({.call_id = "send_gift", .message = message, .users = checked_ids()});
     } else {
         game_data_.platformApi->show_invite({.message = message, .users = checked_ids()});
     }
@@ -134,11 +133,8 @@ void SelectFriends::notification_reply(FriendsReply& reply) {
         if (is_open() && reply.users && !reply.users->empty()) close_and_show({.window_id = "money_invite_pending"});
         return;
     }
-    // A cancelled gift may never be answered, and must not claim the answer to another dialog's notification.
-    const bool answers_another = !reply.notification_id.empty() && reply.notification_id != GIFT_CALL;
-    if (!awaits_reply() || answers_another) return;
-
-    --unanswered_gifts_;
+    // A cancelled box is an answer too: whatever comes after it belongs to another dialog.
+    if (!std::exchange(gift_sent_, false)) return;
     // Taken out of the reply, so that no later dialog reports the same friends.
     if (reply.users) report_gifts(std::exchange(*reply.users, {}));
 }

@@ -18,7 +18,7 @@ public:
 private:
     void open() override;
     void handler_window_close() override;
-    bool awaits_reply() const override { return unanswered_gifts_ > 0; }
+    bool awaits_reply() const override { return gift_sent_; }
 
     bool is_gift() const { return params_.type == PickerType::gift_money; }
     int page_count() const;
@@ -34,7 +34,7 @@ private:
     std::deque<UserInviteSmall> rows_;
     int page_ = 0;
     double first_page_x_ = 0;
-    int unanswered_gifts_ = 0;
+    bool gift_sent_ = false;
 };
 
 }  // namespace pendrake
