@@ -14,10 +14,10 @@ Json profile(const UserInfo& user) {
             {"picture", {{"data", {{"url", user.pic_big}}}}}};
 }
 
-/// The `description` of the Open Graph record that is to be shared.
+/// The title of the Open Graph record that is to be shared.
 std::string shared_text(JsonView page_call) {
     const Json object = parse_json(page_call["object"].text()).value_or(Json());
-    return JsonView(object)["description"].text(JsonView(object)["og:description"].text());
+    return JsonView(object)["og:title"].text();
 }
 
 }  // namespace
