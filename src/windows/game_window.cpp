@@ -57,7 +57,11 @@ void GameWindow::sound_on_hover(Node& part) {
     scope_.listen(part, POINTER_OVER, [this] { send(SOUND_EVENT, sound_effect("button_over")); });
 }
 
-void GameWindow::add_button(std::string_view part, std::string phrase_id, Scope::Action action, ButtonFeel feel) {
+void GameWindow::add_button(std::string_view part, std::string phrase_id, Scope::Action action) {
+    add_button(part, std::move(phrase_id), QUIET_BUTTON, std::move(action));
+}
+
+void GameWindow::add_button(std::string_view part, std::string phrase_id, ButtonFeel feel, Scope::Action action) {
     Clip& button = clip_->clip(part);
     button.make_button(feel.frame_on_release);
     if (!phrase_id.empty()) game_data_.utils->update_text(button.text("txt"), phrase(std::move(phrase_id)));

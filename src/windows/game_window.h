@@ -73,7 +73,8 @@ protected:
     void on_click(std::string_view part, Scope::Action action);
     void sound_on_hover(Node& part);
     /// Makes the part a button, and with a phrase sets its label `txt`.
-    void add_button(std::string_view part, std::string phrase_id, Scope::Action action, ButtonFeel feel = QUIET_BUTTON);
+    void add_button(std::string_view part, std::string phrase_id, ButtonFeel feel, Scope::Action action);
+    void add_button(std::string_view part, std::string phrase_id, Scope::Action action);
 
     WindowParams params_;
     Scope afterwards_;

@@ -1,5 +1,4 @@
 #include "support/driven_game.h"
-#include "windows/game_windows.h"
 
 namespace pendrake {
 namespace {
@@ -175,7 +174,9 @@ TEST_F(Shopping, TheFreeCoinsLeadBackToALostLevel) {
     lose_a_level_with(0);
     click("button_add");
     click("item_free_coins");
-    EXPECT_TRUE(session->game().windows().expects("level_failed"));
+    ASSERT_EQ(window(), "select_friends");
+    click("button_close");
+    EXPECT_EQ(window(), "level_failed");
 }
 
 TEST_F(Shopping, ALateAnswerOfTheStoreTakesNoResultOrPresentAway) {

@@ -41,8 +41,7 @@ void SelectFriends::open() {
     set_text("empty_txt", is_gift() ? "no_gifts" : "no_invitations");
 
     sound_on_hover(clip_->part("button_close"));
-    add_button(
-        "button_action", is_gift() ? "5" : "6", [this] { send_to_checked(); }, LIVELY_BUTTON);
+    add_button("button_action", is_gift() ? "5" : "6", LIVELY_BUTTON, [this] { send_to_checked(); });
     on_click("button_left", [this] { turn_page(-1); });
     on_click("button_right", [this] { turn_page(1); });
     on_click("check_box_all", [this] { toggle_all(); });

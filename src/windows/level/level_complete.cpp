@@ -19,8 +19,7 @@ void LevelComplete::open() {
     set_text("title_txt", std::to_string(params_.stars + 1));
     set_text("score_txt", "5");
     set_number("amount_txt", params_.score);
-    add_button(
-        "button_continue", "6", [this] { handler_window_close(); }, LIVELY_BUTTON);
+    add_button("button_continue", "6", LIVELY_BUTTON, [this] { handler_window_close(); });
 
     for (int number = 1; number <= STARS; ++number) star(number).set_visible(false);
     scope_.after(FIRST_STAR_DELAY, [this] { show_stars_from(1); });

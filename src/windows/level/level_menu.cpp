@@ -13,10 +13,8 @@ void LevelMenu::open() {
 void GameExit::open() {
     set_text("title_txt", "1");
     set_text("info_txt", "2");
-    add_button(
-        "button_exit", "3", [this] { leave_level(); }, LIVELY_BUTTON);
-    add_button(
-        "button_cancel", "4", [this] { close(); }, LIVELY_BUTTON);
+    add_button("button_exit", "3", LIVELY_BUTTON, [this] { leave_level(); });
+    add_button("button_cancel", "4", LIVELY_BUTTON, [this] { close(); });
 }
 
 void GameExit::leave_level() {

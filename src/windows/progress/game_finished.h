@@ -15,8 +15,7 @@ private:
     void open() override {
         set_text("title_txt", "1");
         set_text("info_txt", "2");
-        add_button(
-            "button_play_again", "3", [this] { close_and_show({.window_id = "warning_reset"}); }, LIVELY_BUTTON);
+        add_button("button_play_again", "3", LIVELY_BUTTON, [this] { close_and_show({.window_id = "warning_reset"}); });
     }
 };
 

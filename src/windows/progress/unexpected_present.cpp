@@ -21,8 +21,7 @@ void UnexpectedPresent::open() {
     set_text("title_txt", "1");
     set_text("info_txt", unlimit() ? "info_unlimit" : "info_coins", {present_.amount});
     clip_->clip("gift_mc").go_to_and_stop(unlimit() ? "unlimit" : "coins");
-    add_button(
-        "button_thanks", "2", [this] { handler_window_close(); }, LIVELY_BUTTON);
+    add_button("button_thanks", "2", LIVELY_BUTTON, [this] { handler_window_close(); });
 }
 
 void UnexpectedPresent::handler_window_close() {

@@ -19,7 +19,7 @@ void AskUnlock::open() {
     set_text(wording_.button_label, "4");
     set_number("price_txt", game_data_.config->bonus(BonusId::unlock).price);
     show_stars(game_data_.utils->get_current_stars());
-    add_button("button_unlock", "", [this] { unlock(); }, {.frame_on_release = 2});
+    add_button("button_unlock", "", {.frame_on_release = 2}, [this] { unlock(); });
 }
 
 void AskUnlock::show_stars(int stars) { set_text("current_stars_txt", wording_.stars_phrase, {stars}); }
