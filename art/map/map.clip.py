@@ -8,6 +8,7 @@ RISE = 36
 # Neighbouring critters differ in what they carry and how they stand.
 TOOLS = ("snuffer", "pail", "fan")
 LEANS = (0, -10, 4, -5)
+ACROSS = {level: x for district in DISTRICTS for level, (x, _) in district.markers.items()}
 
 
 def look_of(level, district):
@@ -19,9 +20,15 @@ def look_of(level, district):
                 lean=LEANS[level % len(LEANS)])
 
 
+def side_of(level):
+    """Where the avatar stands: away from the next marker, so that it hides neither its number nor its lock."""
+    return 1 if ACROSS.get(level + 1, ACROSS[level]) < ACROSS[level] else -1
+
+
 painting = (tag("picture", src=f"map/{district.name}", y=district.top) for district in DISTRICTS)
 markers = [
-    tag("use", name=f"level_item_{level}", x=round(x), y=round(district.top + y - RISE), **look_of(level, district))
+    tag("use", name=f"level_item_{level}", x=round(x), y=round(district.top + y - RISE), side=side_of(level),
+               **look_of(level, district))
     for district in DISTRICTS for level, (x, y) in district.markers.items()]
 # The lower of two markers is the nearer, so it is laid on later.
 print(

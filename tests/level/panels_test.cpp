@@ -1,5 +1,5 @@
-#include "engine/display/text_field.h"
 #include "level/level_fixture.h"
+#include "support/legibility.h"
 
 namespace pendrake {
 namespace {
@@ -145,9 +145,7 @@ TEST_F(PanelsTest, EveryTargetIsDescribedInEveryLanguage) {
         for (const auto& [type, count] : kinds) {
             for (int id = 1; id <= count; ++id) {
                 const LevelTargetsItem row(game_data(), {type, id, 100});
-                const TextField& info = row.clip()->text("info_txt");
-                EXPECT_TRUE(info.fits()) << info.text();
-                EXPECT_THAT(info.text(), testing::Not(testing::HasSubstr("level_targets")));
+                expect_legible(row.clip()->text("info_txt"));
             }
         }
     }

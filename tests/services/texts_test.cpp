@@ -47,6 +47,23 @@ TEST(Phrases, RussianHasThreeForms) {
     }
 }
 
+TEST(Phrases, AreAllInFourLanguagesWithTheSameValuesAndEveryPluralForm) {
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_file((test_bundle().root() / "embedded_content/language.xml").c_str()));
+    const auto values_in = [](const std::string& text) { return std::ranges::count(text, '%'); };
+    for (const pugi::xml_node phrase : document.child("MAP").children()) {
+        const std::string english = phrase.child("EN").child_value("TEXT");
+        for (const auto& [tag, lang] : {std::pair{"EN", "en"}, {"RU", "ru"}, {"FR", "fr"}, {"DE", "de"}}) {
+            SCOPED_TRACE(english + " in " + lang);
+            const std::string text = phrase.child(tag).child_value("TEXT");
+            EXPECT_NE(text, "");
+            EXPECT_EQ(values_in(text), values_in(english));
+            // A group with the wrong number of forms stays in its brackets.
+            EXPECT_THAT(format_phrase(text, {5, 5, 5}, lang), testing::Not(testing::HasSubstr("[")));
+        }
+    }
+}
+
 struct UpdateText : testing::Test, ServicesFixture {
     UpdateText() {
         game_data.language = read_language(document_of(R"(

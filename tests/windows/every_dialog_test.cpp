@@ -1,12 +1,9 @@
-#include "engine/display/lookout.h"
-#include "engine/display/text_field.h"
 #include "support/driven_game.h"
+#include "support/legibility.h"
 #include "windows/game_windows.h"
 
 namespace pendrake {
 namespace {
-
-constexpr double SMALLEST_TYPE = 14;
 
 /// Every row of the window table, and each further look that a request can give a dialog.
 std::vector<Json> requests() {
@@ -33,14 +30,9 @@ struct EveryDialog : testing::TestWithParam<const char*>, DrivenGame {
     void expect_readable_texts() {
         const GameWindow* dialog = session->game().windows().game_window();
         ASSERT_NE(dialog, nullptr);
-        for (const Node* node : nodes_in_view(dialog->clip())) {
-            const auto* field = dynamic_cast<const TextField*>(node);
-            if (!field) continue;
-            SCOPED_TRACE(field->name() + ": " + field->text());
-            EXPECT_THAT(field->text(), testing::Not(testing::ContainsRegex("^$|game_windows|%val|\\[")));
-            EXPECT_TRUE(field->fits());
-            EXPECT_GE(field->fitted_size() * std::sqrt(std::abs(field->world_transform().determinant())),
-                      SMALLEST_TYPE);
+        for (const TextField* field : texts_in_view(dialog->clip())) {
+            EXPECT_NE(field->text(), "") << field->name();
+            expect_legible(*field);
         }
     }
 };
