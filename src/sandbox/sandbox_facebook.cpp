@@ -1,8 +1,9 @@
 #include "sandbox/sandbox_facebook.h"
 
+#include "config/test_people.h"
 #include "engine/json.h"
 #include "sandbox/sheet_contents.h"
-#include "sandbox/test_people.h"
+#include "shell/services/game_data.h"
 
 namespace pendrake {
 namespace {
@@ -29,10 +30,11 @@ void SandboxFacebookPage::js_call(const std::string& call_id, JsonView page_call
     if (call_id == "login") {
         return reply({{"call_id", call_id},
                       {"user_id", player_id_},
-                      {"user_data", profile(test_account(game_data_, player_id_))}});
+                      {"user_data", profile(test_account(game_data_.config->users_info, player_id_))}});
     }
-    if (call_id == "friends") return list_friends(call_id, playing_friends(game_data_));
-    if (call_id == "invitable_friends") return list_friends(call_id, other_friends(game_data_));
+    if (call_id == "friends") return list_friends(call_id, playing_friends(player_id_));
+    if (call_id == "invitable_friends")
+        return list_friends(call_id, other_friends(game_data_.config->users_info, player_id_));
     if (call_id == "purchase") return sell(page_call["item_id"].text());
     if (call_id == "read_request") return read_request(page_call["request_id"].text());
     if (call_id == "delete_requests") return reply({{"call_id", call_id}});
@@ -51,7 +53,7 @@ void SandboxFacebookPage::js_call(const std::string& call_id, JsonView page_call
 
 void SandboxFacebookPage::list_friends(const std::string& call_id, const std::vector<std::string>& user_ids) const {
     Json profiles = Json::array();
-    for (const std::string& id : user_ids) profiles.push_back(profile(test_account(game_data_, id)));
+    for (const std::string& id : user_ids) profiles.push_back(profile(test_account(game_data_.config->users_info, id)));
     reply({{"call_id", call_id}, {"response", {{"data", profiles}}}});
 }
 

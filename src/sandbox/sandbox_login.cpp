@@ -1,8 +1,8 @@
 #include "sandbox/sandbox_login.h"
 
+#include "config/test_people.h"
 #include "engine/json.h"
 #include "sandbox/sheet_contents.h"
-#include "sandbox/test_people.h"
 #include "shell/services/game_data.h"
 
 namespace pendrake {
@@ -31,13 +31,13 @@ void SandboxLogin::set_authenticated(bool authenticated) {
 }
 
 void SandboxLogin::request_profile(ReplyCallback callback) {
-    reply_later(std::move(callback), Json::array({profile(test_account(game_data_, PLAYER_ID))}));
+    reply_later(std::move(callback), Json::array({profile(test_account(game_data_.config->users_info, PLAYER_ID))}));
 }
 
 void SandboxLogin::request_friends(ReplyCallback callback) {
     Json reply;
-    for (const std::string& id : playing_friends(game_data_))
-        reply["data"]["data"] += profile(test_account(game_data_, id));
+    for (const std::string& id : playing_friends(game_data_.loading_params.user_id))
+        reply["data"]["data"] += profile(test_account(game_data_.config->users_info, id));
     reply_later(std::move(callback), std::move(reply));
 }
 
@@ -55,7 +55,7 @@ void SandboxLogin::show_request_dialog(const std::string& message, const std::st
 }
 
 std::string SandboxLogin::picture_url(const std::string& user_id) const {
-    return test_account(game_data_, user_id).pic_big;
+    return test_account(game_data_.config->users_info, user_id).pic_big;
 }
 
 }  // namespace pendrake

@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "config/test_people.h"
 #include "engine/json.h"
 #include "engine/strings.h"
 #include "engine/system.h"
-#include "sandbox/test_people.h"
 #include "shell/services/game_data.h"
 
 namespace pendrake {
@@ -30,7 +30,9 @@ std::vector<std::string> SandboxPage::recipients(JsonView page_call, bool inviti
     if (users.size() > 0) return users.texts();
     if (const std::string ids = users.text(page_call["user_id"].text()); !ids.empty()) return split(ids, ';');
 
-    std::vector<std::string> picked = inviting ? other_friends(game_data_) : playing_friends(game_data_);
+    std::vector<std::string> picked =
+        inviting ? other_friends(game_data_.config->users_info, game_data_.loading_params.user_id)
+                 : playing_friends(game_data_.loading_params.user_id);
     picked.resize(std::min(picked.size(), PICKED_FOR_THE_PLAYER));
     return picked;
 }

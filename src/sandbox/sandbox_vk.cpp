@@ -1,9 +1,9 @@
 #include "sandbox/sandbox_vk.h"
 
+#include "config/test_people.h"
 #include "engine/json.h"
 #include "engine/strings.h"
 #include "sandbox/sheet_contents.h"
-#include "sandbox/test_people.h"
 #include "shell/services/game_data.h"
 
 namespace pendrake {
@@ -14,7 +14,7 @@ constexpr int BAD_CALL = 3;
 Json profiles(const GameData& game_data, const std::string& user_ids) {
     Json list = Json::array();
     for (const std::string& id : split(user_ids, ',')) {
-        const UserInfo user = test_account(game_data, id);
+        const UserInfo user = test_account(game_data.config->users_info, id);
         list.push_back({{"uid", id},
                         {"first_name", user.first_name},
                         {"last_name", user.last_name},
@@ -39,7 +39,8 @@ void SandboxVkContainer::api(const std::string& method, const Json& params, Call
 
 Json SandboxVkContainer::respond(const std::string& method, JsonView params) const {
     if (method == "getProfiles") return profiles(game_data_, params["uids"].text());
-    if (method == "friends.getAppUsers" || method == "friends.getOnline") return playing_friends(game_data_);
+    if (method == "friends.getAppUsers" || method == "friends.getOnline")
+        return playing_friends(game_data_.loading_params.user_id);
     if (method == "getUserBalance" || method == "groups.isMember") return 0;
     if (method == "photos.getWallUploadServer") return {{"upload_url", game_data_.loading_params.php_url + "wall"}};
     if (method == "photos.saveWallPhoto" && params["photo"].exists()) {

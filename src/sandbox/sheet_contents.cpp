@@ -30,7 +30,8 @@ Sheet::Content purchase_sheet(GameData& game_data, const ShopItem& item, std::st
 Sheet::Content purchase_sheet(GameData& game_data, const std::string& item_id) {
     const ShopItem* listed = game_data.config->shop_item(item_id);
     const ShopItem item = listed ? *listed : ShopItem{item_id};
-    return purchase_sheet(game_data, item, fmt::format("${:.2f}", item.price));
+    const char* currency = game_data.loading_params.net_id == NetId::ok ? "OK " : "$";
+    return purchase_sheet(game_data, item, fmt::format("{}{:.2f}", currency, item.price));
 }
 
 Sheet::Content request_sheet(GameData& game_data, std::string message) {

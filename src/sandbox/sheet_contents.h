@@ -8,7 +8,7 @@ namespace pendrake {
 
 /// Its buttons are `sandbox_buy` and `sandbox_cancel`. The price is given as it is to be shown.
 Sheet::Content purchase_sheet(GameData& game_data, const ShopItem& item, std::string price);
-/// The same for an item of the shop, at its price in dollars.
+/// The same for an item of the shop, at the shop's price.
 Sheet::Content purchase_sheet(GameData& game_data, const std::string& item_id);
 /// An invitation or a notification that is about to go to friends.
 Sheet::Content request_sheet(GameData& game_data, std::string message);

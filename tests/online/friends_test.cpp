@@ -91,11 +91,12 @@ TEST(Invitations, OnFacebookArePaidWhenTheFriendJoins) {
                   [&](const FriendsReply& reply) { request_id = reply.response.value().request; });
     host.click("mailbox");
     host.click("money_invite/button_action");
+    EXPECT_TRUE(host.shows("friend_110"));
     host.click("button_action");
     host.click("sandbox_ok", 2s);
     scope.reset();
 
-    OnlineGame newcomer(server, "fb", "10");
+    OnlineGame newcomer(server, "fb", "110");
     newcomer.options.params.push_back("request_ids=" + request_id);
     newcomer.log_in();
 
