@@ -25,6 +25,15 @@ struct Config {
         int total;
         Duration delay;
     } PAID_BONUS5{5, 300ms};
+
+    /// No rule reads these at present.
+    static constexpr Duration CELL_BONUS_TIMEOUT = 200ms;
+    static constexpr Duration FIRE_DURATION = 300ms;
+    static constexpr double FALL_CONST = 0.003;
+    static constexpr int BOMB_SPAN = 3;
+    static constexpr int FIRE_SPAN = 8;
+    static constexpr int LIGHTNING_SPAN = 10;
+    static constexpr int TOTAL_NORMAL = 7;
 };
 
 }  // namespace pendrake::gems

@@ -118,6 +118,11 @@ void PlayingField::apply_post_level_candies(Callback callback) {
     if (play_) play_->gems_manager.apply_post_level_candies(std::move(callback));
 }
 
+void PlayingField::set_score(int index) {
+    const std::vector<int> table = game_data_.config["gems_score"].integers();
+    if (!table.empty()) send(UPDATE_SCORE, {table[std::clamp<std::ptrdiff_t>(index, 0, std::ssize(table) - 1)]});
+}
+
 bool PlayingField::check_no_activity() const { return !play_ || play_->gems_manager.check_no_activity(); }
 
 void PlayingField::wait_for_quiet(Callback callback) {

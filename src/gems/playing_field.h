@@ -55,6 +55,9 @@ public:
     /// The show of special gems at the end of a level that was won.
     void apply_post_level_candies(Callback callback);
 
+    /// Reports, as UPDATE_SCORE, the points that the setting `gems_score` gives at that index, or at its nearest one.
+    void set_score(int index);
+
     /// Whether the board is quiet: no gem is under way, no cell is frozen, and no effect, match or refill is still due.
     bool check_no_activity() const;
     /// Looks every 200 ms, and calls back once.

@@ -10,7 +10,42 @@
 namespace pendrake {
 namespace {
 
-constexpr int LARGEST_PICTURE_SIDE = 4096;
+constexpr std::size_t LARGEST_PICTURE_SIDE = 4096;
+
+/// Most significant byte first; 0 beyond the end.
+std::size_t number_at(std::string_view bytes, std::size_t start, std::size_t length) {
+    if (start + length > bytes.size()) return 0;
+    std::size_t number = 0;
+    for (const unsigned char byte : bytes.substr(start, length)) number = number << 8 | byte;
+    return number;
+}
+
+/// Walks from segment to segment as far as the frame's header.
+std::size_t longer_jpeg_side(std::string_view bytes) {
+    for (std::size_t at = 2; number_at(bytes, at, 1) == 0xff;) {
+        const std::size_t marker = number_at(bytes, at + 1, 1);
+        const bool is_frame = marker >= 0xc0 && marker <= 0xc2;
+        if (is_frame) return std::max(number_at(bytes, at + 5, 2), number_at(bytes, at + 7, 2));
+        const bool has_length = marker == 0xc4 || (marker >= 0xdb && marker != 0xff);
+        if (!has_length && marker != 0xff) break;
+        at += has_length ? 2 + number_at(bytes, at + 2, 2) : 1;
+    }
+    return 0;
+}
+
+/// Goes by the header, because a small file can unpack to gigabytes.
+Sdl<SDL_Surface> decode_unless_huge(std::string_view bytes) {
+    const bool is_png = bytes.starts_with("\x89PNG") && bytes.find("IHDR") == 12;
+    const std::size_t side =
+        is_png ? std::max(number_at(bytes, 16, 4), number_at(bytes, 20, 4)) : longer_jpeg_side(bytes);
+    if (side == 0 || side > LARGEST_PICTURE_SIDE) return nullptr;
+
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream) return nullptr;
+    Sdl<SDL_Surface> decoded(is_png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
+    SDL_RWclose(stream);
+    return decoded;
+}
 
 }  // namespace
 
@@ -20,13 +55,8 @@ void DesktopSystem::open_url(const std::string& url) {
 }
 
 std::shared_ptr<Bitmap> DesktopSystem::decode_picture(std::string_view bytes) {
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!stream) return nullptr;
-    const Sdl<SDL_Surface> decoded(IMG_isPNG(stream)   ? IMG_LoadPNG_RW(stream)
-                                   : IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream)
-                                                       : nullptr);
-    SDL_RWclose(stream);
-    if (!decoded || std::max(decoded->w, decoded->h) > LARGEST_PICTURE_SIDE) return nullptr;
+    const Sdl<SDL_Surface> decoded = decode_unless_huge(bytes);
+    if (!decoded) return nullptr;
 
     const Sdl<SDL_Surface> argb(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!argb) return nullptr;

@@ -21,13 +21,18 @@ JsonView find_object(JsonView list, std::string_view key, JsonView value) {
     return {};
 }
 
-Json array_search(JsonView list, JsonView pattern) {
-    Json found = Json::object();
+Json get_array(JsonView list, JsonView pattern) {
+    Json found = Json::array();
     for (const JsonView record : list.items()) {
         const auto held = [record](const auto& member) { return loosely_equal(record[member.first], member.second); };
-        if (std::ranges::all_of(pattern.members(), held)) found = record.json();
+        if (std::ranges::all_of(pattern.members(), held)) found.push_back(record.json());
     }
     return found;
+}
+
+Json array_search(JsonView list, JsonView pattern) {
+    const Json found = get_array(list, pattern);
+    return found.empty() ? Json::object() : found.back();
 }
 
 Json user_get(std::string_view key, JsonView record) {

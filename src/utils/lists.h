@@ -17,6 +17,12 @@ Json array_search(JsonView list, JsonView pattern);
 Json user_get(std::string_view key, JsonView record);
 /// The record's values, each given its key as `user_id`.
 Json get_array(JsonView record);
+/// The records of a list that hold all that the pattern does.
+Json get_array(JsonView list, JsonView pattern);
+/// The record's keys, how many it has, and whether it has none.
+inline std::vector<std::string> get_array2(JsonView record) { return record.keys(); }
+inline std::size_t get_count(JsonView record) { return record.keys().size(); }
+inline bool check_empty(JsonView record) { return get_count(record) == 0; }
 /// Copies every key of the source onto the target.
 Json& update_object(Json& target, JsonView source);
 
@@ -26,6 +32,20 @@ std::vector<std::size_t> permutation(Random& random, std::size_t count);
 template <class T, class Value>
 bool array_contains(const std::vector<T>& list, const Value& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+/// Removes the first element that equals the value, and returns whether there was one.
+template <class T, class Value>
+bool array_remove(const Value& value, std::vector<T>& list) {
+    const auto found = std::find(list.begin(), list.end(), value);
+    if (found == list.end()) return false;
+    list.erase(found);
+    return true;
+}
+
+template <class T>
+std::vector<T> copy_array(const std::vector<T>& list) {
+    return list;
 }
 
 /// In order, each value once.

@@ -95,6 +95,11 @@ void Utils::reply_later(ReplyCallback on_reply, HttpReply reply) {
     scope_.next_frame([on_reply = std::move(on_reply), reply = std::move(reply)] { on_reply(reply); });
 }
 
+Color filter_grayscale(Color color) {
+    const auto grey = static_cast<std::uint8_t>(0.33 * (color.r + color.g + color.b));
+    return {grey, grey, grey, color.a};
+}
+
 std::filesystem::path sound_load(const Bundle& bundle, std::string_view url) {
     return resolve_inside(bundle.root(), url).value_or("");
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/color.h"
 #include "engine/http.h"
 #include "engine/machine.h"
 #include "engine/scope.h"
@@ -58,6 +59,9 @@ private:
     Machine machine_;
     Scope scope_;
 };
+
+/// The grey of about the same brightness, as transparent as the colour.
+Color filter_grayscale(Color color);
 
 /// The file from which the sound device can stream that address; empty when it does not lie in the bundle.
 std::filesystem::path sound_load(const Bundle& bundle, std::string_view url);

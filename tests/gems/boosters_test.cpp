@@ -90,6 +90,14 @@ TEST(Boosters, ASecondDropWhileTheFirstStillSwingsHitsToo) {
     EXPECT_EQ(board.spent(BonusId::hammer), 2);
 }
 
+TEST(Boosters, TheBoardIsNotQuietUntilAGemThatWasFreedHasMatched) {
+    StockedBoard board;
+    board.start({"a/A1 a a"});
+    board.drop(BonusId::hammer, {0, 0});
+    board.settle();
+    EXPECT_TRUE(board.shows({"+ + +"}));
+}
+
 TEST(Boosters, CandiesTurnOnlyFreeNormalGemsAndScoreNothing) {
     TestBoard board;
     board.start({"a b/B1 M1 c C"}, {4});

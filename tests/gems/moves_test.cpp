@@ -189,6 +189,17 @@ TEST(Coin, OneThatTheLevelPlacedLastsAndIsTakenEvenWhileMovesAreBlocked) {
     EXPECT_TRUE(board.shows({"+ a"}));
 }
 
+TEST(Coin, OneTakenJustBeforeASwapDoesNotPullTheMatchApart) {
+    for (Duration gap = 0ms; gap < 200ms; gap += 10ms) {
+        TestBoard board;
+        board.start({"a a b a", "C . . ."});
+        board.click(board.at({0, 1}));
+        board.wait(gap);
+        board.play({3, 0}, {2, 0});
+        EXPECT_TRUE(board.shows({"+ + + b", "+ . . ."})) << gap / 1ms << " ms";
+    }
+}
+
 TEST(Coin, OneThatFallsWhileItFadesIsItselfRemoved) {
     TestBoard board;
     board.game_data.config.set("money_gems.frequency=1");

@@ -20,6 +20,8 @@ public:
 
     void update_candidates(const Arrival& arrival);
     bool has_candidates() const { return !candidates_.empty(); }
+    /// The cells where a swap has ended since the last pass.
+    const std::vector<Pos>& swap_items() const { return swap_items_; }
 
     GemInfo get_gem_info(Pos pos, std::optional<BonusType> bonus_type) {
         return dealer_->get_gem_info(pos, bonus_type);

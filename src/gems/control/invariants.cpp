@@ -31,7 +31,7 @@ std::optional<std::string> find_misplaced_gem(const Board& board) {
         if (!may_stray && gem->get_location() != board.point_of(pos))
             return at_cell("a gem is not drawn in its cell", pos);
     }
-    // The gems of a former field no longer take the pointer while they fade.
+    // What only fades away, such as the gems of a former field, no longer takes the pointer.
     const auto drawn = std::ranges::count_if(board.layers.gems_holder.children(), &Node::mouse_enabled);
     if (drawn != held) return fmt::format("{} gems are drawn, but the cells hold {}", drawn, held);
     return std::nullopt;

@@ -22,7 +22,7 @@ Refill::Refill(Board& board, GemsUtils& gems_utils)
 
 void Refill::start_level() {
     scope_.every(gems::Config::PASS_PERIOD, [this] {
-        if (std::exchange(pass_due_, false)) update_gems_position();
+        if (pass_due_) update_gems_position();
     });
 }
 
@@ -44,8 +44,14 @@ void Refill::create_bonus_gem(const EarnedBonus& bonus) {
     if (gem.state().type == GemType::bonus) gem.animate_bonus();
 }
 
+/// A swap has cost a move, so the gems that it lines up are waited for like the two that it moves.
 void Refill::update_gems_position() {
-    for (const auto& [from, to] : plan_falls(board_.state())) {
+    BoardState state = board_.state();
+    const std::vector<Pos> lined_up = find_coming_matches(state, gems_utils_.swap_items());
+    for (const Pos pos : lined_up) state.at(pos)->gem->motion = Motion::moving;
+    pass_due_ = !lined_up.empty();
+
+    for (const auto& [from, to] : plan_falls(std::move(state))) {
         if (from) {
             move_down(*from, to);
         } else {

@@ -5,6 +5,7 @@
 #include "gems/board_events.h"
 #include "gems/effects/strikes.h"
 #include "gems/field/board.h"
+#include "gems/rules/strike_targets.h"
 #include "shell/services/game_data.h"
 
 namespace pendrake {
@@ -37,17 +38,16 @@ void strike(Board& board, Scope& scope, Pos target) {
 }
 
 void dive(Board& board, Scope& scope, const ClipPtr& bat) {
-    const std::vector<Pos> targets = board.state().where(&CellState::holds_resting_normal);
-    if (targets.empty()) return bat->remove();
-    const Pos target = board.random.pick(targets);
-    const Point aim = board.point_of(target);
+    const std::optional<Pos> target = pick_strike_target(board.state(), board.random);
+    if (!target) return bat->remove();
+    const Point aim = board.point_of(*target);
 
     bat->set_scale_y(-bat->scale_y());
     bat->set_x(aim.x);
     board.scope.tween(*bat, FLIGHT).y(std::max(ground(board), aim.y) + DIVE_OVERSHOOT).then([bat] { bat->remove(); });
     // Having passed counts, since a diving bat covers more than a cell's height in a few frames.
     scope.when([bat, aim] { return bat->y() > aim.y - STRIKE_RANGE; },
-               [&board, &scope, target] { strike(board, scope, target); });
+               [&board, &scope, target] { strike(board, scope, *target); });
 }
 
 }  // namespace

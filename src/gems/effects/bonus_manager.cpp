@@ -10,6 +10,7 @@
 #include "gems/field/board.h"
 #include "gems/field/gem.h"
 #include "gems/field/signals.h"
+#include "gems/rules/boosters.h"
 
 namespace pendrake {
 namespace {
@@ -35,6 +36,16 @@ void BonusManager::apply_bonus(Pos pos, int id) {
     }
 }
 
+void BonusManager::show_bonus_anim(Pos pos, int id) {
+    if (const PatternEffect* effect = find_pattern_effect(id)) show_pattern(board_, *effect, pos);
+}
+
+void BonusManager::add_shake(BonusId booster, Pos pos) {
+    for (const Pos cell : booster_area(board_.state(), booster, pos)) {
+        if (Gem* gem = board_.gem_at(cell)) gem->add_shake();
+    }
+}
+
 void BonusManager::apply_candies() {
     apply_candy(gems::Config::PAID_BONUS5.total);
     board_.send(BONUS_USED);
@@ -51,8 +62,12 @@ void BonusManager::apply_reshuffle() {
     board_.send(BONUS_USED);
 }
 
-void BonusManager::apply_candy(int total) {
-    scope_.repeat(gems::Config::PAID_BONUS5.delay, total, [this](int) { make_candy(); });
+void BonusManager::apply_candy(int total, Scope::Action on_complete) {
+    scope_.repeat(gems::Config::PAID_BONUS5.delay, total,
+                  [this, total, on_complete = std::move(on_complete)](int step) {
+                      make_candy();
+                      if (step + 1 == total && on_complete) on_complete();
+                  });
 }
 
 void BonusManager::make_candy() {

@@ -67,17 +67,11 @@ void BoosterCursor::follow(Point pt) {
     set_shaking(true);
 }
 
-/// A cell reaches half a full-sized cell from its centre even on a board that is drawn smaller, which forgives a drop
-/// just beside the board. Where these reaches overlap, the nearest cell is meant.
+/// On a small board the cells' reaches overlap, and the nearest cell is meant.
 std::optional<Pos> BoosterCursor::cell_under(Point pt) const {
-    const auto offset = [&](Pos pos) { return board_.stage_point_of(pos) - pt; };
-    std::vector<Pos> near = board_.field_items.positions();
-    std::erase_if(near, [&](Pos pos) {
-        const Point away = offset(pos);
-        return std::abs(away.x) >= board_.cell_size.x / 2 || std::abs(away.y) >= board_.cell_size.y / 2;
-    });
+    const std::vector<Pos> near = board_.field_items.where([pt](const FieldItem& cell) { return cell.check_hit(pt); });
     if (near.empty()) return std::nullopt;
-    return std::ranges::min(near, {}, [&](Pos pos) { return distance(offset(pos), {}); });
+    return std::ranges::min(near, {}, [&](Pos pos) { return distance(board_.stage_point_of(pos), pt); });
 }
 
 void BoosterCursor::set_shaking(bool shaking) {

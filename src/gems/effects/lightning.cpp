@@ -1,10 +1,10 @@
 #include "gems/effects/lightning.h"
 
 #include "engine/display/clip.h"
-#include "engine/random.h"
 #include "gems/config.h"
 #include "gems/effects/strikes.h"
 #include "gems/field/board.h"
+#include "gems/rules/strike_targets.h"
 
 namespace pendrake {
 namespace {
@@ -27,13 +27,12 @@ void strike(Board& board, Scope& scope, Pos target) {
 void generate_lightning(Board& board, Scope& scope, Pos source, int strikes_left) {
     if (strikes_left == 0) return;
     scope.after(gems::Config::LIGHTNING_DELAY, [&board, &scope, source, strikes_left] {
-        const std::vector<Pos> targets = board.state().where(&CellState::holds_resting_normal);
-        if (targets.empty()) return;
-        const Pos target = board.random.pick(targets);
-        show_line(board, source, target);
-        strike(board, scope, target);
+        const std::optional<Pos> target = pick_strike_target(board.state(), board.random);
+        if (!target) return;
+        show_line(board, source, *target);
+        strike(board, scope, *target);
         board.play_sound("bonus_use13");
-        generate_lightning(board, scope, target, strikes_left - 1);
+        generate_lightning(board, scope, *target, strikes_left - 1);
     });
 }
 

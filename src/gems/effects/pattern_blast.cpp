@@ -15,6 +15,18 @@ constexpr Duration DYNAMITE_FLIGHT = 200ms;
 constexpr Duration DYNAMITE_FUSE = 100ms;
 constexpr Point DYNAMITE_SAG{0, 100};
 
+/// Each rider fades away over the last step of its way.
+void send_riders(Board& board, const ClipPtr& clip, const PatternEffect& effect, std::array<int, 2> reach) {
+    const Duration step = effect.iter_delay;
+    for (const std::size_t way : {0, 1}) {
+        Node& rider = clip->part(effect.riders[way]);
+        const Point end = board.point_of(effect.heading * (way == 0 ? -reach[way] : reach[way]));
+        board.scope.tween(rider, step * (reach[way] + 1)).to(end).ease(Ease::linear);
+        board.scope.tween(rider, step).delay(step * reach[way]).alpha(0).ease(Ease::quad_in);
+    }
+    board.scope.after(step * (std::ranges::max(reach) + 1), [clip] { clip->remove(); });
+}
+
 /// One firing. Its pending steps keep it alive.
 class Blast : public std::enable_shared_from_this<Blast> {
 public:
@@ -26,7 +38,7 @@ public:
           pattern_(effect.pattern(board.state(), origin)) {}
 
     void fire() {
-        const ClipPtr clip = show();
+        const ClipPtr clip = show_pattern(board_, effect_, origin_);
         hold();
         if (effect_.dynamites > 0) throw_dynamites();
 
@@ -36,29 +48,6 @@ public:
     }
 
 private:
-    ClipPtr show() {
-        const ClipPtr clip = board_.make(fmt::format("Bonus{}Anim", effect_.id));
-        if (effect_.riders.front().empty()) {
-            board_.play_clip(clip, origin_, board_.layers.moving_holder);
-        } else {
-            send_riders(board_.layers.moving_holder.add(clip, board_.point_of(origin_)));
-        }
-        return clip;
-    }
-
-    /// Each rider fades away over the last step of its way.
-    void send_riders(const ClipPtr& clip) {
-        const Duration step = effect_.iter_delay;
-        for (const std::size_t way : {0, 1}) {
-            Node& rider = clip->part(effect_.riders[way]);
-            const int reach = pattern_.reach[way];
-            const Point end = board_.point_of(effect_.heading * (way == 0 ? -reach : reach));
-            board_.scope.tween(rider, step * (reach + 1)).to(end).ease(Ease::linear);
-            board_.scope.tween(rider, step).delay(step * reach).alpha(0).ease(Ease::quad_in);
-        }
-        board_.scope.after(step * (std::ranges::max(pattern_.reach) + 1), [clip] { clip->remove(); });
-    }
-
     void hold() {
         if (effect_.hold == Hold::gems) hold_cells(board_, pattern_.cells());
         if (effect_.hold != Hold::all_cells) return;
@@ -118,6 +107,17 @@ private:
 };
 
 }  // namespace
+
+ClipPtr show_pattern(Board& board, const PatternEffect& effect, Pos origin) {
+    ClipPtr clip = board.make(fmt::format("Bonus{}Anim", effect.id));
+    if (effect.riders.front().empty()) {
+        board.play_clip(clip, origin, board.layers.moving_holder);
+    } else {
+        board.layers.moving_holder.add(clip, board.point_of(origin));
+        send_riders(board, clip, effect, effect.pattern(board.state(), origin).reach);
+    }
+    return clip;
+}
 
 void fire_pattern(Board& board, Scope& scope, const PatternEffect& effect, Pos origin) {
     std::make_shared<Blast>(board, scope, effect, origin)->fire();

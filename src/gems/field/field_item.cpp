@@ -31,7 +31,16 @@ CellState FieldItem::state() const {
     return state;
 }
 
-bool FieldItem::active() const { return state_.freezed || state().dynamical(); }
+bool FieldItem::active() const { return state_.freezed || hits_playing_ > 0 || state().dynamical(); }
+
+Point FieldItem::get_center_pt() const { return board_.stage_point_of(pos_); }
+
+Point FieldItem::get_gem_pt() const { return gem_ ? gem_->get_location() : board_.point_of(pos_); }
+
+bool FieldItem::check_hit(Point pt) const {
+    const Point away = pt - get_center_pt();
+    return std::abs(away.x) < board_.cell_size.x / 2 && std::abs(away.y) < board_.cell_size.y / 2;
+}
 
 void FieldItem::add_gem(std::shared_ptr<Gem> gem) {
     gem_ = std::move(gem);
@@ -66,7 +75,9 @@ void FieldItem::explode_block() {
     const Block hit = state_.block;
     board_.play_sound(hit.kind->sound);
     Clip& animation = board_.play_clip(fmt::format("{}Anim", hit.clip()), pos_);
+    ++hits_playing_;
     scope_.listen(animation, CLIP_STOPPED, [this] {
+        --hits_playing_;
         if (gem_ && !state_.blocked()) gem_->update_candidate();
     });
     state_.block = hit.after_hit();
@@ -90,6 +101,7 @@ void FieldItem::remove_tile() {
 }
 
 void FieldItem::infect(const BlockKind& kind) {
+    if (gem_) gem_->leave_afterimage(SPREAD_FADE);
     state_.block = {&kind, kind.highest_strength};
     update_block();
     block_->set_alpha(0);

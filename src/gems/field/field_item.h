@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/display/fwd.h"
+#include "engine/geometry.h"
 #include "engine/scope.h"
 #include "gems/rules/board_state.h"
 
@@ -21,6 +22,14 @@ public:
     CellState state() const;
     /// Whether it keeps the board from being quiet.
     bool active() const;
+    int get_tile_strength() const { return state_.tile; }
+
+    /// On the stage.
+    Point get_center_pt() const;
+    /// On the board: where its gem is drawn, or would rest.
+    Point get_gem_pt() const;
+    /// Whether a stage point is within half a full-sized cell of its centre, however small the board is drawn.
+    bool check_hit(Point pt) const;
 
     /// Null in an empty cell.
     Gem* get_gem() const { return gem_.get(); }
@@ -73,6 +82,8 @@ private:
     ClipPtr block_;
     ClipPtr lock_;
 
+    /// The hits on its block whose clips still play. The gem that one frees can match when the clip ends.
+    int hits_playing_ = 0;
     Duration frozen_at_{};
     Handle thaw_;
     Scope scope_;

@@ -76,11 +76,19 @@ void Gem::listen_to_pointer() {
 
 Point Gem::get_location() const { return clip_->position(); }
 
+Point Gem::get_center_pt() const { return clip_->to_stage(); }
+
 void Gem::set_hidden(bool hidden) {
     clip_->set_visible(!hidden);
     if (!hidden || !selected()) return;
     hide_selection();
     pull({});
+}
+
+void Gem::leave_afterimage(Duration fade) {
+    const ClipPtr image = GameUtils::copy_bitmap(*content_, content_holder_);
+    board_.layers.gems_holder.add(image, board_.point_of(pos_))->set_mouse_enabled(false);
+    board_.scope.tween(*image, fade).alpha(0).ease(Ease::sine_in_out).then([image] { image->remove(); });
 }
 
 void Gem::enter_through(Pos top_cell, Duration fall_delay, bool first_fall) {

@@ -27,8 +27,12 @@ public:
     void update_pos(Pos pos) { pos_ = pos; }
     /// Where it is drawn.
     Point get_location() const;
+    /// The same on the stage.
+    Point get_center_pt() const;
     Clip& content() const { return *content_; }
     void set_hidden(bool hidden);
+    /// Leaves a picture of itself that fades away, whatever becomes of the gem.
+    void leave_afterimage(Duration fade);
 
     /// Waits unseen above a top cell, to fall from there into its own cell. A first fall lands without a sound.
     void enter_through(Pos top_cell, Duration fall_delay, bool first_fall);

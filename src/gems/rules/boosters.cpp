@@ -22,4 +22,15 @@ std::vector<Pos> booster_targets(const BoardState& board, BonusId booster, Pos p
     return applies ? std::vector{pos} : std::vector<Pos>();
 }
 
+std::vector<Pos> booster_area(const BoardState& board, BonusId booster, Pos pos) {
+    const bool by_color = booster == BonusId::color;
+    std::vector<Pos> cells = by_color ? booster_targets(board, booster, pos) : board.positions();
+    std::erase_if(cells, [&](Pos cell) {
+        if (by_color) return board.at(cell)->blocked();
+        const bool in_square = std::abs(cell.pos_x - pos.pos_x) < 2 && std::abs(cell.pos_y - pos.pos_y) < 2;
+        return !in_square || booster_targets(board, booster, cell).empty();
+    });
+    return cells;
+}
+
 }  // namespace pendrake

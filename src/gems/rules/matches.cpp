@@ -74,6 +74,15 @@ MatchedCells find_matches(const BoardState& board, std::span<const Pos> candidat
     return matched;
 }
 
+std::vector<Pos> find_coming_matches(BoardState board, std::vector<Pos> arrived) {
+    board.for_each([&](Pos pos, CellState& cell) {
+        if (!cell.gem || cell.gem->motion != Motion::moving) return;
+        cell.gem->motion = Motion::resting;
+        arrived.push_back(pos);
+    });
+    return find_matches(board, arrived).positions();
+}
+
 std::optional<EarnedBonus> create_bonus(const MatchedCells& matched, std::span<const Pos> swap_items, Random& random) {
     const Grid<BonusType> weights = create_bonus_map(matched);
     for (const BonusType type : {BonusType::corner, BonusType::line_of_five, BonusType::line_of_four}) {

@@ -28,6 +28,10 @@ using MatchedCells = Grid<int>;
 /// The lines of three through the candidates. Only gems that have just come to rest can have made a new one.
 MatchedCells find_matches(const BoardState& board, std::span<const Pos> candidates);
 
+/// The cells of the lines that swaps have made: those through the gems that are still moving, and through those that
+/// have `arrived` but have not been looked at yet.
+std::vector<Pos> find_coming_matches(BoardState board, std::vector<Pos> arrived);
+
 /// The classes of special gems, by the shape that earns them, from the least to the greatest.
 enum class BonusType { line_of_four = 1, line_of_five, corner };
 

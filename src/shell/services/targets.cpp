@@ -1,10 +1,10 @@
 #include "shell/services/targets.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 #include "engine/log.h"
+#include "engine/strings.h"
 
 namespace pendrake {
 namespace {
@@ -29,7 +29,7 @@ void add_tiles(std::vector<Target>& targets, const Level& level) {
 void add_items(std::vector<Target>& targets, TargetType type, char letter, const Level& level) {
     std::map<int, int> counts;
     for_each_code(level, &Field::items, [&](const std::string& code) {
-        if (code.starts_with(letter)) ++counts[std::atoi(code.c_str() + 1)];
+        if (code.starts_with(letter)) ++counts[to_integer(code.substr(1))];
     });
     for (const auto& [id, count] : counts) targets.push_back({type, id, count});
 }
