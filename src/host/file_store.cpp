@@ -39,7 +39,7 @@ Descriptor::~Descriptor() {
 
 FileStore::Calls::Calls() : open(open_file), write(::write), fsync(::fsync), rename(std::rename) {}
 
-FileStore::FileStore(fs::path path, Calls calls)
+FileStore::FileStore(const fs::path& path, Calls calls)
     : path_(fs::absolute(path)), calls_(std::move(calls)), lock_(open_lock_file(path_)) {
     if (!lock_) throw StoreError(fmt::format("cannot keep progress in {}: {}", path_.string(), last_error()));
     if (::flock(lock_.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {

@@ -44,7 +44,7 @@ public:
 
     /// Creates the folder, and holds a lock for as long as it lives. Throws a StoreError when another copy of the game
     /// has the lock, or the folder cannot be written.
-    explicit FileStore(std::filesystem::path path, Calls calls = {});
+    explicit FileStore(const std::filesystem::path& path, Calls calls = {});
 
     std::optional<std::string> read() override;
     bool write(std::string_view document) override;

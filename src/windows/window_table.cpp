@@ -2,8 +2,8 @@
 
 #include "windows/friends/friend_notices.h"
 #include "windows/friends/mail_box.h"
-#include "windows/friends/share_friends.h"
 #include "windows/friends/select_friends.h"
+#include "windows/friends/share_friends.h"
 #include "windows/level/level_complete.h"
 #include "windows/level/level_failed.h"
 #include "windows/level/level_help.h"

@@ -17,7 +17,8 @@ void drive(const Options& options, std::chrono::seconds clock) {
     const std::uint64_t seed = options.random_seed();
     HeadlessGame game(bundle, store, startup, {seed, DeviceTime(clock), options.data_dir});
     Driver driver(game, seed);
-    for (std::string line; std::getline(std::cin, line);) std::cout << json_text(driver.execute(line)) << std::endl;
+    for (std::string line; std::getline(std::cin, line);)
+        std::cout << json_text(driver.execute(line)) << '\n' << std::flush;
     game.real_network.drain();
 }
 

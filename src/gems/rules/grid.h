@@ -81,7 +81,7 @@ public:
 private:
     const std::optional<T>& slot(Pos pos) const { return slots_[index(pos)]; }
     std::optional<T>& slot(Pos pos) { return slots_[index(pos)]; }
-    std::size_t index(Pos pos) const { return static_cast<std::size_t>(pos.pos_y * width_ + pos.pos_x); }
+    std::size_t index(Pos pos) const { return static_cast<std::size_t>(pos.pos_y) * width_ + pos.pos_x; }
 
     int width_ = 0;
     int height_ = 0;

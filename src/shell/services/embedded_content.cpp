@@ -26,7 +26,7 @@ constexpr std::pair<const char*, int> SOUND_FAMILIES[] = {{"bonus_use", 13},   {
                                                           {"monster_hurt", 5}, {"music", 5},       {"paid_bonus", 6}};
 
 ClipSource made_once(Bundle& bundle, std::string name) {
-    return [&bundle, name, clip = std::make_shared<ClipPtr>()] {
+    return [&bundle, name = std::move(name), clip = std::make_shared<ClipPtr>()] {
         if (!*clip) *clip = bundle.make(name);
         return *clip;
     };
