@@ -1,6 +1,7 @@
 #include "engine/clip_fixture.h"
 #include "engine/display/sprite.h"
 #include "engine/display/text_field.h"
+#include "engine/render/blit.h"
 #include "engine/render/damage.h"
 #include "engine/render/view.h"
 
@@ -120,6 +121,40 @@ TEST_F(RenderTest, PaintingsThatHaveLeftTheScreenLeaveMemory) {
         View(1024, 768).frame(stage.root(), rasterizer);
     }
     EXPECT_LT(rasterizer.memory(), 20 << 20);
+}
+
+TEST_F(RenderTest, AStripDrawnAslantCoversExactlyItsOwnPixels) {
+    // Long thin strokes at many angles, as the lightning draws them: a pixel whose centre falls on the strip is
+    // painted, and one whose centre is clearly off it is not.
+    auto strip = std::make_shared<Bitmap>(8, 60, true);
+    std::ranges::fill(strip->pixels(), 0xffffffff);
+    const Rect source = strip->box().rect();
+    for (int turn = 0; turn < 24; ++turn) {
+        const double angle = turn * 0.262 + 0.01;
+        const double stretch = random.between(0.5, 3);
+        const Affine m{std::cos(angle) * 0.8,
+                       std::sin(angle) * 0.8,
+                       -std::sin(angle) * stretch,
+                       std::cos(angle) * stretch,
+                       300,
+                       200};
+        const Blit blit{.bitmap = strip, .transform = m, .box = Box::covering(m(source.grown(0.5)))};
+        Bitmap target(600, 400, true);
+        paint(PixelView::of(target), {&blit, 1}, {&blit.box, 1});
+
+        int wrong = 0;
+        const Affine back = m.inverse();
+        for (int y = blit.box.y; y < blit.box.y + blit.box.h; ++y) {
+            for (int x = blit.box.x; x < blit.box.x + blit.box.w; ++x) {
+                const Point p = back(Point{x + 0.5, y + 0.5});
+                const bool inside = p.x > 1 && p.y > 1 && p.x < source.w - 1 && p.y < source.h - 1;
+                const bool outside = p.x < -1.5 || p.y < -1.5 || p.x > source.w + 1.5 || p.y > source.h + 1.5;
+                const std::uint32_t painted = target.row(y)[x] & 0xffffff;
+                wrong += (inside && painted != 0xffffff) || (outside && painted != 0);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "at " << angle << " radians, stretched " << stretch << " times";
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "engine/render/turned_blit.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 namespace pendrake {
@@ -59,6 +61,9 @@ public:
         return {pixel(x, y) | pixel(x + 1, y) << 32, pixel(x, y + 1) | pixel(x + 1, y + 1) << 32};
     }
 
+    std::int64_t width() const { return width_; }
+    std::int64_t height() const { return height_; }
+
 private:
     Pair inner_pair(std::int64_t x, std::int64_t y) const {
         Pair pair = 0;
@@ -76,6 +81,49 @@ private:
     Pair forced_alpha_;
 };
 
+/// The steps `[first, last)` of a walk from `start` by `step` that may read a pixel of a source `length` pixels long:
+/// a little more than that, never less, since `square` reads nothing outside.
+std::pair<std::int64_t, std::int64_t> reach(std::int64_t start, std::int64_t step, std::int64_t length,
+                                            std::int64_t steps) {
+    const auto low = static_cast<double>(-2 * (std::int64_t{1} << FRACTION_BITS) - start);
+    const auto high = static_cast<double>((length + 1) * (std::int64_t{1} << FRACTION_BITS) - start);
+    if (step == 0) return low <= 0 && high >= 0 ? std::pair{std::int64_t{0}, steps} : std::pair{steps, steps};
+    const double a = (step > 0 ? low : high) / static_cast<double>(step);
+    const double b = (step > 0 ? high : low) / static_cast<double>(step);
+    const auto first = static_cast<std::int64_t>(std::clamp(std::floor(a) - 1, 0.0, static_cast<double>(steps)));
+    const auto last = static_cast<std::int64_t>(std::clamp(std::ceil(b) + 2, 0.0, static_cast<double>(steps)));
+    return {first, std::max(first, last)};
+}
+
+/// One row's stretch of pixels. Light only adds to what lies beneath, and a blit at full strength needs no scaling:
+/// the game's storms are made of both, so each gets a loop of its own.
+template <bool ADDITIVE, bool WHOLE>
+void paint_run(std::uint32_t* pixel, const std::uint32_t* end, const Source& source, std::int64_t u, std::int64_t v,
+               std::int64_t u_step, std::int64_t v_step, std::uint16_t opacity) {
+    for (; pixel != end; ++pixel, u += u_step, v += v_step) {
+        const auto [top, bottom] = source.square(u >> FRACTION_BITS, v >> FRACTION_BITS);
+        if ((top | bottom) == 0) continue;
+        const Channels left = blended(widen(top), widen(bottom), v);
+        const Channels right = __builtin_shufflevector(left, left, 4, 5, 6, 7, 4, 5, 6, 7);
+        Channels color = blended(left, right, u);
+        if constexpr (!WHOLE) color = color * opacity >> 8;
+        if constexpr (ADDITIVE) {
+            *pixel = narrow(color + widen(*pixel));
+        } else {
+            const Channels alpha = __builtin_shufflevector(color, color, 3, 3, 3, 3, 4, 5, 6, 7);
+            *pixel = narrow(color + (widen(*pixel) * (256 - alpha) >> 8));
+        }
+    }
+}
+
+using RunPainter = void (*)(std::uint32_t*, const std::uint32_t*, const Source&, std::int64_t, std::int64_t,
+                            std::int64_t, std::int64_t, std::uint16_t);
+
+RunPainter painter_for(bool additive, bool whole) {
+    if (additive) return whole ? paint_run<true, true> : paint_run<true, false>;
+    return whole ? paint_run<false, true> : paint_run<false, false>;
+}
+
 }  // namespace
 
 void paint_turned(const PixelView& target, const Blit& blit, const Box& part) {
@@ -87,21 +135,19 @@ void paint_turned(const PixelView& target, const Blit& blit, const Box& part) {
     const Source source(*blit.bitmap);
     // Out of 256.
     const auto opacity = static_cast<std::uint16_t>(blit.alpha + (blit.alpha >> 7));
-    const std::uint16_t covers = blit.additive ? 0 : 0xffff;
+    const RunPainter paint_run = painter_for(blit.additive, opacity == 256);
 
     for (int y = part.y; y < part.y + part.h; ++y) {
         std::int64_t u = fixed(corner.x) + (part.x - blit.box.x) * u_step + (y - blit.box.y) * fixed(m.c);
         std::int64_t v = fixed(corner.y) + (part.x - blit.box.x) * v_step + (y - blit.box.y) * fixed(m.d);
-        std::uint32_t* pixel = target.pixels + std::ptrdiff_t{y} * target.stride + part.x;
-        for (const std::uint32_t* end = pixel + part.w; pixel != end; ++pixel, u += u_step, v += v_step) {
-            const auto [top, bottom] = source.square(u >> FRACTION_BITS, v >> FRACTION_BITS);
-            if ((top | bottom) == 0) continue;
-            const Channels left = blended(widen(top), widen(bottom), v);
-            const Channels right = __builtin_shufflevector(left, left, 4, 5, 6, 7, 4, 5, 6, 7);
-            const Channels color = blended(left, right, u) * opacity >> 8;
-            const Channels alpha = __builtin_shufflevector(color, color, 3, 3, 3, 3, 4, 5, 6, 7) & covers;
-            *pixel = narrow(color + (widen(*pixel) * (256 - alpha) >> 8));
-        }
+        // A thin stroke drawn aslant covers little of its box: walk only the stretch of the row that meets it.
+        const auto [u_first, u_last] = reach(u, u_step, source.width(), part.w);
+        const auto [v_first, v_last] = reach(v, v_step, source.height(), part.w);
+        const std::int64_t first = std::max(u_first, v_first);
+        const std::int64_t last = std::min(u_last, v_last);
+        if (first >= last) continue;
+        std::uint32_t* row = target.pixels + std::ptrdiff_t{y} * target.stride + part.x;
+        paint_run(row + first, row + last, source, u + first * u_step, v + first * v_step, u_step, v_step, opacity);
     }
 }
 
