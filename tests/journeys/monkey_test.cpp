@@ -19,7 +19,7 @@ TEST_P(Monkeying, BreaksNoRule) {
     options.front_end = GetParam().front_end;
     set_levels_passed(GetParam().levels_passed);
     start();
-    const Json tally = run("monkey 6000")["tally"];
+    const Json tally = run("monkey {}", monkey_inputs(6000))["tally"];
     for (const std::string& place : GetParam().reaches) EXPECT_TRUE(tally.contains(place)) << place << " in " << tally;
 }
 
@@ -28,7 +28,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Outing{"NewPlayer", 0, {}, FrontEndKind::android, {"GAMEPLAY", "level_complete", "buy_money"}},
                     Outing{"WithMailbox", 29, {"mobile=false"}, FrontEndKind::android, {"GAMEPLAY", "options"}},
                     Outing{"Debug", 70, {"debug=true"}, FrontEndKind::android, {"editor", "hammer"}},
-                    Outing{"Standalone", 249, {"standalone.active=true"}, FrontEndKind::web, {"buy_boosters"}}),
+                    Outing{"Standalone", 249, {"standalone.active=true"}, FrontEndKind::web, {"buy_boosters"}},
+                    Outing{"WebPage", 140, {}, FrontEndKind::web, {"GAMEPLAY", "BUILDMAP"}}),
     [](const auto& outing) { return outing.param.name; });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "drive/driver.h"
@@ -12,6 +13,12 @@
 #include "support/test_machine.h"
 
 namespace pendrake {
+
+/// How many inputs a monkey test makes: `usual`, or PENDRAKE_MONKEY_INPUTS for a long run under the sanitizers.
+inline int monkey_inputs(int usual) {
+    const char* asked = std::getenv("PENDRAKE_MONKEY_INPUTS");
+    return asked ? std::stoi(asked) : usual;
+}
 
 /// The whole game under its driver, for tests whose folder links `driver`. Arrange it, `start` it, and `run` commands.
 struct DrivenGame {
