@@ -1,4 +1,7 @@
-"""Moonlit Summit: above the clouds, a rope bridge leads to the last steps and the Great Lantern."""
+"""Moonlit Summit: above the clouds, a rope bridge leads to the last steps and the Great Lantern, still dark.
+
+A level is played before the lantern is lit, so only the moon lights it here.
+"""
 
 from random import Random
 
@@ -6,7 +9,7 @@ from alpine import SNOW, aurora, constellation, great_lantern, sky_lantern, snow
 from backdrop import *
 from carpentry import rope
 from critters import owl
-from heavens import beam, cloud, fog, full_moon, motes, stars, streaks, twinkle
+from heavens import cloud, fog, full_moon, motes, stars, streaks, twinkle
 from lamps import bunting, lantern
 from surfaces import border, masonry, patch, timber
 from terrain import crystal_cluster, peak
@@ -76,7 +79,7 @@ def summit():
                      .05)
         yield solid(border(drum), "#9098d0", masonry(rng, drum, 6, tall // 15, "#9098d0"), depth=12)
         yield solid(oval(1052, top, half + 5, 9), "#c8c8f0", depth=3)
-    yield place(great_lantern(), BEACON[0], 390, 1.08)
+    yield place(great_lantern(lit=False), BEACON[0], 390, 1.08)
     stair = [(1044, 488), (1084, 536), (1060, 590), (980, 634), (900, 664)]
     for step in range(11, -1, -1):
         (x, y), half = along(stair, step / 11), 30 + step * 1.2
@@ -144,16 +147,16 @@ def drifting_lanterns():
 
 def painting():
     yield distant(sky(), cloud_sea())
-    yield (beam(BEACON, polar(*BEACON, 430, angle), 90, "#ffd888", .2) for angle in range(8, 360, 30))
+    yield glow(*BEACON, 300, "#98acff", .25)
     yield drifting_lanterns()
     yield summit()
     yield near_cliff()
     yield bridge()
     yield (cloud(rng, x, 800, 460, 60, "#dce4ff", "#6070c8") for x in (60, 1090, 760, 380))
     yield fog(rng, band(730, 800), "#a8b8f8", .2)
-    yield lighting((1052, 380, 300, "#ffb850", .8), (860, 620, 120, "#ffc060", .7), (246, 620, 120, "#ffc060", .7))
+    yield lighting((1052, 330, 260, "#b8c8ff", .4), (860, 620, 120, "#ffc060", .7), (246, 620, 120, "#ffc060", .7))
     yield motes(rng, band(100, 740), 44, "#d8e8ff", 1.3)
-    yield motes(rng, (900, 100, 290, 380), 16, "#ffd070", 1.7)
+    yield motes(rng, (900, 100, 290, 380), 16, "#d8e4ff", 1.7)
     yield vignette("#060828", .5)
 
 

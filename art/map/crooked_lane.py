@@ -13,6 +13,7 @@ from greenery import BUSH, SCARLET, TREE, bush, flowers, tree
 from heavens import motes, smoke, spot_in
 from houses import ROOFS, WALLS, arch, door, house, spire, turret, window
 from lamps import bracket, bunting, fairy_lights, halo, lit_glass, scrollwork
+from lane_houses import lane_house
 from land import across, ground, island, mottling, oblong, sward, whole
 from pen import *
 from roads import paved
@@ -25,23 +26,17 @@ from woodland import AUTUMN, EVERGREEN, MAPLE
 
 STONE = "#b898c0"
 LAWN = "#387070"
-# x, y, scale, width, storeys, wall, roof, gabled
-HOUSES = ((-110, 1250, .7, 140, 2, 0, 0, True), (40, 1236, .66, 150, 1, 2, 3, False),
-          (236, 1240, .6, 150, 1, 4, 1, False), (1010, 1240, .66, 130, 2, 1, 4, False), (1150, 1230, .72, 130, 2, 2, 2,
-                                                                                         True),
-          (-130, 1040, .68, 130, 2, 3, 1, False), (30, 1040, .72, 124, 2, 2, 0, True), (372, 1020, .56, 130, 1, 0, 2,
-                                                                                        True),
-          (492, 1040, .58, 120, 2, 2, 1, False), (970, 960, .7, 130, 2, 4, 3,
-                                                  True), (1120, 1000, .7, 140, 3, 0, 0,
-                                                          False), (-100, 800, .7, 130, 3, 1, 4,
-                                                                   True), (1080, 730, .68, 150, 2, 2, 1,
-                                                                           True), (-120, 540, .66, 140, 2, 2, 2, False),
-          (14, 500, .66, 120, 3, 0, 3, True), (148, 470, .62, 124, 2, 4, 1, True), (440, 436, .54, 130, 1, 2, 4, False),
-          (560, 456, .56, 116, 2, 1, 0, False), (790, 440, .64, 126, 2, 3, 3,
-                                                 True), (1130, 470, .66, 130, 2, 1, 2,
-                                                         True), (-110, 280, .62, 130, 2, 4, 0, True), (40, 230, .6, 150,
-                                                                                                       1, 1, 1, False),
-          (190, 250, .6, 120, 2, 2, 2, False), (900, 240, .6, 140, 1, 0, 4, True), (1060, 230, .6, 124, 2, 3, 1, False))
+# x, y, scale, width, storeys, wall, roof, gabled; the colours index those of `lane_houses`.
+HOUSES = (
+    (-110, 1250, .7, 140, 2, 0, 0, True), (40, 1236, .66, 170, 1, 6, 5, False), (236, 1240, .6, 104, 3, 4, 1, True),
+    (1010, 1240, .66, 130, 2, 8, 6, False), (1150, 1230, .72, 110, 3, 5, 2, True),
+    (-130, 1040, .68, 150, 1, 3, 7, False), (30, 1040, .72, 116, 3, 7, 0, True), (372, 1020, .56, 130, 1, 9, 3, True),
+    (492, 1040, .58, 100, 2, 2, 1, False), (970, 960, .7, 150, 2, 1, 5, True), (1120, 1000, .7, 120, 4, 0, 4, False),
+    (-100, 800, .7, 110, 3, 6, 6, True), (1080, 730, .68, 160, 2, 5, 1, True),
+    (-120, 540, .66, 150, 1, 8, 7, False), (14, 500, .66, 104, 4, 2, 3, True), (148, 470, .62, 124, 2, 9, 2, True),
+    (440, 436, .54, 140, 1, 4, 5, False), (560, 456, .56, 100, 3, 7, 0, False), (790, 440, .64, 126, 2, 3, 6, True),
+    (1130, 470, .66, 150, 2, 1, 2, True), (-110, 280, .62, 116, 3, 5, 4, True), (40, 230, .6, 160, 1, 6, 7, False),
+    (190, 250, .6, 104, 2, 0, 3, False), (900, 240, .6, 140, 1, 8, 1, True), (1060, 230, .6, 110, 3, 9, 5, False))
 
 
 def basin(rng, radius, height):
@@ -152,7 +147,7 @@ def houses(scene):
     rng = scene.rng
     for x, y, scale, width, storeys, wall, roof, gabled in HOUSES:
         size = (width * scale * 1.5, (storeys * 80 + width * (.9 if gabled else .55)) * scale)
-        scene.put(house(rng, width, storeys, WALLS[wall], ROOFS[roof], gabled=gabled), x, y, scale, size)
+        scene.put(lane_house(rng, width, storeys, wall, roof, gabled), x, y, scale, size)
         scene.light(x, y + 6, 110, alpha=.55)
     scene.put(inn(rng), 150, 770, .68, (220, 200))
     scene.put(belfry(rng), 946, 600, .84, (90, 300))

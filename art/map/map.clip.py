@@ -25,7 +25,22 @@ def side_of(level):
     return 1 if ACROSS.get(level + 1, ACROSS[level]) < ACROSS[level] else -1
 
 
-painting = (tag("picture", src=f"map/{district.name}", y=district.top) for district in DISTRICTS)
+# The light comes up over this many frames, when the last level is passed.
+LIGHTING = 120
+
+
+def summit(district):
+    """The last district, with its Great Lantern dark, coming alight, or lit."""
+    dark, lit, last = f"map/{district.name}", f"map/{district.name}_lit", LIGHTING + 2
+    dawn = (tag("key", at=2, alpha=0), tag("key", at=last - 1, alpha=1, ease="sine_in_out"))
+    return tag("clip", tag("label", name="dark", at=1), tag("label", name="lighting", at=2),
+               tag("label", name="lit", at=last), tag("stop", at=last),
+               tag("picture", src=dark, **{"in": f"1-{last - 1}"}), tag("picture", dawn, src=lit, **{"in": "2-"}),
+               name="great_lantern", y=district.top, frames=last)
+
+
+painting = [tag("picture", src=f"map/{district.name}", y=district.top) for district in DISTRICTS[:-1]]
+painting.append(summit(DISTRICTS[-1]))
 markers = [
     tag("use", name=f"level_item_{level}", x=round(x), y=round(district.top + y - RISE), side=side_of(level),
                **look_of(level, district))

@@ -113,12 +113,10 @@ def pinnacle(rng, width, height):
     return solid(outline, CRAG, facets, caps, depth=5, rim="#ffd0c0")
 
 
-def sky(scene):
-    rng, (x, y) = scene.rng, BEACON
+def sky(scene, lit):
+    rng = scene.rng
     night = linear((0, "#0c0c48"), (.28, "#20207c"), (.5, "#5040b0"), (.62, "#b078d0"), (.7, "#d8a8e8"), (1, "#6060c0"),
                    span=(0, 0, 0, 900))
-    rays = (beam(BEACON, polar(x, y, 640 if index % 2 else 440, index * 15 + 4), 84, "#ffc080", .5)
-            for index in range(24))
     scene.add(
         "ground", fill(box(LEFT, 0, WIDTH, 1920), night),
         streaks(rng, (LEFT, 40, WIDTH, 500), 50, ("#a890f8", "#181c70"), .1),
@@ -128,8 +126,22 @@ def sky(scene):
         constellation([(60, 130), (96, 116), (114, 60), (142, 48), (132, 76), (144, 116), (178, 124), (120, 138),
                        (60, 130)]), full_moon(rng, 872, 214, 104, "#f0f0ff", "#98a0e8"),
         place(flying_witch(), 868, 222, 1.05, -12, flip=True), cloud(rng, 950, 322, 320, 38, "#f0e8ff", "#5848b8"),
-        cloud(rng, 130, 370, 300, 34, "#ffd8e8", "#5040b0", light=(.7, -.6)), glow(x, y + 30, 520, "#d048b0", .55),
-        blended("screen", rays), glow(x, y, 330, "#ff8040", .7), glow(x, y, 210, "#ffd070", .9))
+        cloud(rng, 130, 370, 300, 34, "#ffd8e8", "#5040b0", light=(.7, -.6)), radiance() if lit else moonglow())
+
+
+def radiance():
+    """The Great Lantern's light in the sky, once it is lit."""
+    x, y = BEACON
+    rays = (beam(BEACON, polar(x, y, 640 if index % 2 else 440, index * 15 + 4), 84, "#ffc080", .5)
+            for index in range(24))
+    return join(glow(x, y + 30, 520, "#d048b0", .55), blended("screen", rays), glow(x, y, 330, "#ff8040", .7),
+                glow(x, y, 210, "#ffd070", .9))
+
+
+def moonglow():
+    """The cold sky about the Great Lantern before it is lit: only the moon's light on the frost."""
+    x, y = BEACON
+    return join(glow(x, y + 30, 480, "#8060c8", .4), glow(x, y - 10, 240, "#a0b0f8", .35))
 
 
 def cloud_sea(scene):
@@ -177,7 +189,7 @@ def mountain(scene):
     return [foot] + [brink + back for brink, back, _ in TERRACES]
 
 
-def beacon(scene):
+def beacon(scene, lit):
     rng, x = scene.rng, BEACON[0]
     scene.add(
         "steps",
@@ -188,7 +200,7 @@ def beacon(scene):
         plinth += [
             solid(border(drum), "#7870c0", masonry(rng, drum, 8, 2, "#7870c0"), depth=10),
             solid(oval(x, top, half + 4, half * .16), "#c0b0e0", depth=3)]
-    scene.sort_in(420, plinth, place(great_lantern(), x, 380, 1.06))
+    scene.sort_in(420, plinth, place(great_lantern(lit), x, 380, 1.06))
     for side in (-1, 1):
         pillar = [
             solid(box(-13, -96, 26, 96), "#8078c8", masonry(rng, upright(-13, -96, 26, 96), 1, 6, "#8078c8")),
@@ -198,7 +210,11 @@ def beacon(scene):
             solid("M-21 -114H21Q18 -96 0 -94T-21 -114Z", LANTERN_GOLD, depth=3)]
         scene.put(pillar, x + side * 178, 476, size=(40, 130))
         scene.put(pumpkin(rng, face=side + 1), x + side * 126, 448, .36)
-    scene.light(x, 450, 260, "#ffb850", .6)
+    if lit:
+        scene.light(x, 450, 260, "#ffb850", .6)
+        scene.light(x, 470, 420, "#ffa040", .5)
+    else:
+        scene.light(x, 430, 200, "#a8b8ff", .3)
 
 
 def camps(scene):
@@ -235,12 +251,13 @@ def woods(scene, fields):
         scene.scatter(rocks, (54, 32), count // 2, (.4, 1), area, corners, shadow=False)
 
 
-def paint(district):
+def paint(district, lit=False):
+    """`lit` paints the Great Lantern as it is after the last level."""
     scene = Scene(district, "#f4f4ff")
-    for part in (sky, cloud_sea):
-        part(scene)
+    sky(scene, lit)
+    cloud_sea(scene)
     fields = mountain(scene)
-    beacon(scene)
+    beacon(scene, lit)
     camps(scene)
     woods(scene, fields)
     rng = scene.rng
@@ -249,5 +266,5 @@ def paint(district):
                                                                                                 .55), (30, 180, .35))
     scene.add("air", (place(sky_lantern(), x, y, size, rng.uniform(-10, 10)) for x, y, size in flock),
               motes(rng, (LEFT, 200, WIDTH, 1480), 130, "#e8f0ff", 1.5),
-              motes(rng, (330, 80, 364, 380), 20, "#ffd070", 1.7))
+              motes(rng, (330, 80, 364, 380), 20, "#ffd070" if lit else "#c8d8ff", 1.7))
     return scene

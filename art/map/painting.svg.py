@@ -14,4 +14,8 @@ sheet = Sheet()
 for index, district in enumerate(DISTRICTS):
     sheet.picture(district.name, (LEFT, 0, WIDTH, district.height), cut(district, scenes[max(0, index - 1):index + 2]),
                   strips="128")
+# The last district again, as it is once the Great Lantern is lit.
+summit, below = DISTRICTS[-1], scenes[-2]
+sheet.picture(f"{summit.name}_lit", (LEFT, 0, WIDTH, summit.height),
+              cut(summit, [below, moonlit_summit.paint(summit, lit=True)]), strips="128")
 sheet.print()

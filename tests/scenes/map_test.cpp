@@ -176,6 +176,29 @@ TEST(Map, AWinIsAwardedThenTheRoadOpensThenTheStoryGoesOn) {
     EXPECT_THAT(map.scenes, IsEmpty()) << "a replay tells no story";
 }
 
+TEST(Map, TheGreatLanternIsLitOnlyByWinningTheLastLevel) {
+    for (const auto& [passed, label] : {std::pair{0, "dark"}, {249, "dark"}, {250, "lit"}}) {
+        EXPECT_EQ(MapFixture(passed).part("great_lantern").label(), label) << passed;
+    }
+
+    MapFixture map(249);
+    tell_only(map, "<MAP/>");
+    const Clip& lantern = map.part("great_lantern");
+    map.win(248);
+    map.wait(8s);
+    EXPECT_EQ(lantern.label(), "dark") << "a replay lights nothing";
+
+    map.win(249);
+    map.wait(1s);
+    EXPECT_EQ(lantern.label(), "dark") << "the award comes first";
+    map.wait(8s);
+    EXPECT_EQ(lantern.label(), "lit");
+
+    map.utils.reset_game();
+    map.scene.show_map({.from_menu = true, .update_user_data = true});
+    EXPECT_EQ(lantern.label(), "dark");
+}
+
 TEST(Map, ThePresentFollowsTheAwardUnlessThePlayerHasLeft) {
     for (const bool leaves : {false, true}) {
         MapFixture map(1);

@@ -21,6 +21,7 @@ MapManager::MapManager(GameData& game_data, Clip& clip, Clip& moving_holder)
       moving_holder_(moving_holder),
       camera_(game_data, clip),
       user_avatar_(game_data, clip.clip("avatars_holder")),
+      great_lantern_(game_data, clip.clip("great_lantern")),
       overlay_(game_data.bundle.make("MapOverlay")),
       arrow_(game_data.bundle.make("ArrowAnim")) {
     for (const ClipPtr& marker : numbered_parts(clip, "level_item_")) {
@@ -77,6 +78,7 @@ void MapManager::update_lock(int level_id) {
 void MapManager::update_user_data() {
     for (LevelItem& item : level_items_) item.update_item();
     display_forward_items();
+    great_lantern_.show(all_passed());
     user_avatar_.move_avatar(current_level_item(), false);
     tween_to_current(current_level_item(), false);
 }
@@ -103,7 +105,9 @@ void MapManager::update_map(const ShowParams& show_params) {
     moving_holder_.add(overlay_);
     finished.display_current_stars([this, &finished, finish] {
         finished.update_item();
-        check_appear_new_items([this, finish] { move_to_current(finish); });
+        const auto move_on = [this, finish] { check_appear_new_items([this, finish] { move_to_current(finish); }); };
+        // The last level won, Tilda lights the Great Lantern before the closing story.
+        all_passed() ? great_lantern_.light(move_on) : move_on();
     });
 }
 

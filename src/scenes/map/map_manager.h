@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "scenes/map/great_lantern.h"
 #include "scenes/map/level_item.h"
 #include "scenes/map/map_avatar.h"
 #include "scenes/map/map_camera.h"
@@ -51,6 +52,7 @@ public:
 
 private:
     int passed() const;
+    bool all_passed() const { return passed() >= get_total_levels(); }
     bool has_level(int level_id) const { return level_id >= 0 && level_id < get_total_levels(); }
     void relay_clicks(Emitter& source, const EventName& type);
     void cull_items();
@@ -63,6 +65,7 @@ private:
     MapCamera camera_;
     std::deque<LevelItem> level_items_;
     MapAvatar user_avatar_;
+    GreatLantern great_lantern_;
     ClipPtr overlay_;
     ClipPtr arrow_;
     Handle arrow_timeout_;
