@@ -118,7 +118,9 @@ void Window::draw(const Stage& stage) {
     const View current = view();
     const std::vector<Blit> blits = current.frame(stage.root(), rasterizer_);
     const std::vector<Box> changed = damage_.compare(blits, current.target());
-    if (!changed.empty()) canvas_->present(blits, changed);
+    if (changed.empty()) return;
+    canvas_->present(blits, changed);
+    if (!std::exchange(drawn_, true)) log::trace("the first picture is drawn");
 }
 
 void Window::handle(const SDL_Event& event, Stage& stage) {

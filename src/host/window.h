@@ -75,6 +75,7 @@ private:
     bool full_screen_ = false;
     bool active_ = true;
     bool shows_hand_ = false;
+    bool drawn_ = false;
     bool closed_ = false;
 };
 

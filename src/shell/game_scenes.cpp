@@ -2,6 +2,7 @@
 
 #include "engine/assets/bundle.h"
 #include "engine/display/stage.h"
+#include "engine/log.h"
 #include "level/game_play.h"
 #include "scenes/build_map/game_build_map.h"
 #include "scenes/hidden/game_hidden.h"
@@ -131,6 +132,7 @@ void Game::put_on_screen(std::optional<SceneId> scene_id, Clip& scene) {
     game_hidden_->destroy();
     game_build_map_->destroy();
 
+    if (scene_id) log::trace("{} is on the screen", SCENE_IDS[*scene_id]);
     scene_ = scene_id;
     scene_layer_.remove_children();
     scene_layer_.add(share(scene));
