@@ -8,7 +8,8 @@ namespace {
 
 Point top_left_of(Pos pos, Point size) { return {(pos.pos_x - 0.5) * size.x, (pos.pos_y - 0.5) * size.y}; }
 
-void add_strips(Clip& holder, Bundle& bundle, const FieldShape& shape, Pos pos, double thickness) {
+void add_strips(Clip& holder, Bundle& bundle, const FieldShape& shape, Pos pos, const std::set<Pos>& sides,
+                double thickness) {
     const struct {
         Pos side;
         Point offset;
@@ -18,7 +19,7 @@ void add_strips(Clip& holder, Bundle& bundle, const FieldShape& shape, Pos pos, 
                   {UP, {0, -thickness}, 0},
                   {DOWN, {0, shape.cell_size.y}, 0}};
     for (const auto& [side, offset, rotation] : strips) {
-        if (shape.has_cell(pos + side)) continue;
+        if (!sides.contains(side)) continue;
         holder.add(bundle.make("FieldBorder"), top_left_of(pos, shape.cell_size) + offset)->set_rotation(rotation);
     }
 }
@@ -39,17 +40,28 @@ void add_stud(Clip& holder, Bundle& bundle, const FieldShape& shape, Pos pos, do
 
 }  // namespace
 
-void draw_outline(Clip& holder, Bundle& bundle, const FieldShape& shape) {
+Borders find_borders(const FieldShape& shape) {
+    Borders borders(shape.columns, shape.rows);
+    borders.for_each_position([&](Pos pos) {
+        std::set<Pos>& sides = borders.emplace(pos);
+        if (!shape.has_cell(pos)) return;
+        for (const Pos side : SIDES) {
+            if (!shape.has_cell(pos + side)) sides.insert(side);
+        }
+    });
+    return borders;
+}
+
+Borders draw_outline(Clip& holder, Bundle& bundle, const FieldShape& shape) {
     holder.remove_children();
     const double thickness = bundle.make("FieldBorder")->height();
-    for (int y = 0; y < shape.rows; ++y) {
-        for (int x = 0; x < shape.columns; ++x) {
-            if (shape.has_cell({x, y})) add_strips(holder, bundle, shape, {x, y}, thickness);
-        }
-    }
+    Borders borders = find_borders(shape);
+    borders.for_each(
+        [&](Pos pos, const std::set<Pos>& sides) { add_strips(holder, bundle, shape, pos, sides, thickness); });
     for (int y = 0; y <= shape.rows; ++y) {
         for (int x = 0; x <= shape.columns; ++x) add_stud(holder, bundle, shape, {x, y}, thickness);
     }
+    return borders;
 }
 
 }  // namespace pendrake

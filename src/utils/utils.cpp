@@ -83,6 +83,8 @@ void Utils::load_audio(const std::string& url, std::function<void(const std::fil
 
 void Utils::delayed_execution(Duration delay, Scope::Action action) { scope_.after(delay, std::move(action)); }
 
+void Utils::some_func() { log::trace("some_func()"); }
+
 Utils::ReplyCallback Utils::deliver_to(const std::string& url, TextCallback on_complete, ErrorCallback on_error) {
     return scope_.guard([url, on_complete, on_error](const HttpReply& reply) {
         if (reply.success) return on_complete(reply.body);

@@ -46,6 +46,8 @@ public:
     /// Hands over the sound's file, when there is one.
     void load_audio(const std::string& url, std::function<void(const std::filesystem::path&)> on_complete);
     void delayed_execution(Duration delay, Scope::Action action);
+    /// Writes its own name to the trace: a sign of life when one wants to see that the helpers are reached.
+    static void some_func();
 
     /// Forgets whatever is on its way.
     void cancel() { scope_.cancel(); }

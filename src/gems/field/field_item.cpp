@@ -139,7 +139,16 @@ void FieldItem::add_explosion(GemKind kind) {
 void FieldItem::show_candy_light() { board_.play_clip(board_.make("CandyLight"), pos_, board_.layers.light_holder); }
 
 void FieldItem::add_lightning() {
-    board_.play_clip(board_.make("LightningPoint"), pos_, board_.layers.lightning_holder);
+    std::erase_if(lightning_, [](const std::weak_ptr<Clip>& mark) { return mark.expired(); });
+    const ClipPtr mark = board_.make("LightningPoint");
+    board_.play_clip(mark, pos_, board_.layers.lightning_holder);
+    lightning_.push_back(mark);
+}
+
+void FieldItem::hide_lightning() {
+    for (const std::weak_ptr<Clip>& mark : std::exchange(lightning_, {})) {
+        if (const ClipPtr shown = mark.lock()) shown->remove();
+    }
 }
 
 void FieldItem::fade_away() {

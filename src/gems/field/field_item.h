@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/display/fwd.h"
 #include "engine/geometry.h"
@@ -59,6 +60,8 @@ public:
     void add_explosion(GemKind kind);
     void show_candy_light();
     void add_lightning();
+    /// Takes its lightning marks away before they have faded by themselves.
+    void hide_lightning();
     /// Hands its clips over to the board, where they fade away. The cell must not be used afterwards.
     void fade_away();
 
@@ -81,6 +84,8 @@ private:
     ClipPtr tile_;
     ClipPtr block_;
     ClipPtr lock_;
+    /// The marks lie on a layer that all cells share, so each cell keeps its own.
+    std::vector<std::weak_ptr<Clip>> lightning_;
 
     /// The hits on its block whose clips still play. The gem that one frees can match when the clip ends.
     int hits_playing_ = 0;

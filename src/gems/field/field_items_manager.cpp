@@ -17,7 +17,8 @@ constexpr Duration GLINT_PAUSE = 3s;
 
 }  // namespace
 
-FieldItemsManager::FieldItemsManager(Board& board) : board_(board), scope_(board.scope.scheduler()) {
+FieldItemsManager::FieldItemsManager(Board& board)
+    : board_(board), monograms_(board.game_data, board.layers.border_holder), scope_(board.scope.scheduler()) {
     scope_.listen(board, LOCK_DESTROYED, [this](int lock_id) { break_lock(lock_id); });
     scope_.listen(board, BLOCK_DESTROYED, [this](char block_id) { destroyed_blocks_.insert(block_id); });
     scope_.listen(board, TILE_DESTROYED, [this] { board_.surroundings.targets_panel.tile_destroyed(); });
@@ -39,8 +40,9 @@ void FieldItemsManager::unlock_field(int lock_id) {
     for (Pos pos : built) {
         if (!cells.at(pos)->state().extrusive() || code_at(field_->items, pos) != NO_CODE) board_.send(CREATE_GEM, pos);
     }
-    draw_outline(board_.layers.border_holder, board_.game_data.bundle,
-                 {cells.width(), cells.height(), board_.cell_size, [&](Pos pos) { return cells.at(pos) != nullptr; }});
+    borders_ = draw_outline(
+        board_.layers.border_holder, board_.game_data.bundle,
+        {cells.width(), cells.height(), board_.cell_size, [&](Pos pos) { return cells.at(pos) != nullptr; }});
 }
 
 /// From the bottom row up, which is the order in which their gems have to fall in.

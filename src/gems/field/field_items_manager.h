@@ -3,7 +3,7 @@
 #include <set>
 
 #include "engine/scope.h"
-#include "gems/rules/pos.h"
+#include "gems/monograms_manager.h"
 
 namespace pendrake {
 
@@ -35,6 +35,9 @@ private:
     std::set<int> unlocked_cells_;
     int reproduction_moves_ = 0;
     std::set<char> destroyed_blocks_;
+    /// As the outline was last drawn, for the ornaments. Nothing asks for those yet.
+    Borders borders_;
+    MonogramsManager monograms_;
     Scope scope_;
 };
 

@@ -17,6 +17,8 @@ public:
     void update_manager(const Level& level);
     void update_language();
     void users_info_loaded();
+    /// The meter shows nothing of the player's record: its picture comes with the profiles.
+    void update_user_data() {}
     /// The column no longer follows the picture by itself.
     void destroy() { timer_scroll_.cancel(); }
 

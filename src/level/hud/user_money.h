@@ -12,6 +12,7 @@ public:
     UserMoney(const LevelContext& context, Clip& clip);
 
     void display_money();
+    void update_user_data() { display_money(); }
     Point get_coin_pt() const;
     /// The coin at that stage point is the player's at once; the counter shows it when its picture lands.
     void move_gem_money(ClipPtr picture, Point pt);

@@ -147,6 +147,7 @@ void GameHidden::win() {
 void GameHidden::destroy() {
     if (!std::exchange(level_active_, false)) return;
     recharge_.stop();
+    hint_manager_.destroy();
     send(SOUND_EVENT, stop_music(game_data_.config->volume_fade_time));
 }
 

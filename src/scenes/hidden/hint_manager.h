@@ -20,6 +20,8 @@ public:
     void remove_hint(const RoomElem& elem);
     void show_current_hints();
     void hide_current_hints();
+    /// Its stars and highlights end by their own timers, so there is nothing to release.
+    void destroy() {}
 
 private:
     struct Hint {

@@ -22,8 +22,8 @@ public:
     void destroy();
 
     void update_hearts();
-    /// The lives panel has no flight of its own for lives that are gained.
-    void move_hearts() {}
+    /// Handed to the lives panel, which has no flight of its own for lives that are gained.
+    void move_hearts() { user_hearts_.move_hearts(); }
     void update_money();
     void update_lock(int level_id) { map_manager_.update_lock(level_id); }
     void update_mailbox();

@@ -17,6 +17,8 @@ public:
     void update_language();
     /// A heart flies from the panel and breaks, unless lives are unlimited.
     void remove_heart();
+    /// Does nothing: lives that are gained have no flight of their own yet.
+    void move_hearts() {}
 
     /// The stage points of the heart, and of the label that holds it.
     Point get_hearts_pt() const;

@@ -146,6 +146,8 @@ public:
     void load_location(int location_id, ClipCallback callback);
     void load_image(const std::string& url, std::function<void(SpritePtr)> callback);
     void load_xml(const std::string& url, std::function<void(const pugi::xml_document&)> callback);
+    /// The data files are built in and read at start, so there is nothing more to load, and it never calls back.
+    void load_xml_resources(const Scope::Action& /*callback*/) {}
     void simulate_loading();
 
     // The pool of idle clips, filed by class name. It neither detaches nor resets them.

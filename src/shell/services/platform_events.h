@@ -108,4 +108,10 @@ inline constexpr EventType<UsersParams> USERS_INFO_GET{"USERS_INFO_GET"};
 inline constexpr EventType<> WALL_POSTED{"WALL_POSTED"};
 inline constexpr EventType<> POSTED{"POSTED"};
 
+// The social networks' front ends keep three more names, in lower case, for a connection that opens, friends whose
+// profiles have come and a call that has failed. None sends them yet, and nobody listens.
+inline constexpr EventType<> API_CONNECTED{"api_connected"};
+inline constexpr EventType<> FRIENDS_DATA_LOADED{"friends_data_loaded"};
+inline constexpr EventType<> API_ERROR{"api_error"};
+
 }  // namespace pendrake
