@@ -1,5 +1,7 @@
 #include "engine/color.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -30,5 +32,25 @@ Color mix(Color from, Color to, double t) {
 }
 
 Color operator*(Color x, Color y) { return combine(x, y, Color::times); }
+
+double relative_luminance(Color color) {
+    // Each channel is first taken out of sRGB's curve, so that it counts by the light it gives. A test weighs every
+    // pixel behind a text, so the curve is a table.
+    static const std::array<double, 256> linear = [] {
+        std::array<double, 256> table{};
+        for (std::size_t channel = 0; channel < table.size(); ++channel) {
+            const double value = static_cast<double>(channel) / 255.0;
+            table[channel] = value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        }
+        return table;
+    }();
+    return 0.2126 * linear[color.r] + 0.7152 * linear[color.g] + 0.0722 * linear[color.b];
+}
+
+double contrast_ratio(Color x, Color y) {
+    const double a = relative_luminance(x);
+    const double b = relative_luminance(y);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
 
 }  // namespace pendrake

@@ -38,4 +38,9 @@ inline constexpr Color CLEAR = Color::rgb(0, 0);
 Color mix(Color from, Color to, double t);
 Color operator*(Color x, Color y);
 
+/// How bright a colour looks, from 0 for black to 1 for white, as the usual guidance on legibility measures it.
+double relative_luminance(Color color);
+/// From 1, for two colours equally bright, to 21, for black and white.
+double contrast_ratio(Color x, Color y);
+
 }  // namespace pendrake

@@ -18,7 +18,7 @@ struct EveryScene : testing::TestWithParam<const char*>, DrivenGame {
     void expect_legible_screen(const std::string& part) {
         SCOPED_TRACE(part);
         EXPECT_TRUE(shows(part));
-        for (const TextField* field : texts_in_view(session->stage.root())) expect_legible(*field);
+        expect_legible_texts(session->stage.root());
     }
 };
 

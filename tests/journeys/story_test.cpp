@@ -3,6 +3,7 @@
 #include "engine/display/text_field.h"
 #include "level/game_play.h"
 #include "support/driven_game.h"
+#include "support/legibility.h"
 
 namespace pendrake {
 namespace {
@@ -139,7 +140,8 @@ TEST_F(StoryTest, EverythingThatTheGameTellsIsThereInEveryLanguageAndFits) {
             const std::vector<Rect> whole_board(type == TutorialType::game_play ? 1 : 0, Rect{270, 0, 754, 768});
             session->game().show_scene(
                 {.scene_id = SceneId::TUTORIAL, .type = type, .id = id, .keep_clear = whole_board});
-            wait(500ms);
+            // Until the overlay has faded in, nothing on it stands out as it will.
+            wait(1s);
             const Clip& scene = session->stage.root().clip("tutorial_layer/tutorial_scene");
             if (type != TutorialType::game_play) {
                 EXPECT_EQ(scene.frame_count(), told.size()) << "one cue for each phrase";
@@ -148,6 +150,7 @@ TEST_F(StoryTest, EverythingThatTheGameTellsIsThereInEveryLanguageAndFits) {
                 ASSERT_EQ(scene.text("txt").text(), line);
                 EXPECT_TRUE(scene.text("txt").fits() && scene.text("txt").fitted_size() >= 16) << line;
                 EXPECT_TRUE(scene.text("name_txt").fits());
+                expect_legible_texts(session->stage.root(), scene);
                 next(0ms);
             }
         }

@@ -6,6 +6,7 @@
 
 #include "engine/display/lookout.h"
 #include "engine/display/text_field.h"
+#include "engine/render/bitmap.h"
 
 namespace pendrake {
 
@@ -25,5 +26,36 @@ inline std::vector<const TextField*> texts_in_view(const Clip& root) {
     }
     return fields;
 }
+
+/// How well a text stands out from what lies behind it.
+struct Contrast {
+    double ratio = 21;
+    /// The least ratio that reads well for type of its size and kind.
+    double needed = 1;
+    /// The colour of the ground where it is poorest for the text.
+    Color ground;
+    /// Whether the ratio is that of the outline rather than the letters'.
+    bool by_outline = false;
+};
+
+/// The stage as it looks without any of its texts: the ground on which each of them stands. Only what lies behind the
+/// given texts is drawn.
+class Grounds {
+public:
+    Grounds(Clip& stage_root, const std::vector<const TextField*>& texts);
+
+    Contrast of(const TextField& field) const;
+
+private:
+    Box area_;
+    Bitmap picture_;
+};
+
+/// As above, and the text stands out from its ground on the stage.
+void expect_legible(const TextField& field, const Grounds& grounds);
+
+/// Every text that is seen inside `part`, on the stage of that root.
+void expect_legible_texts(Clip& stage_root, const Clip& part);
+inline void expect_legible_texts(Clip& stage_root) { expect_legible_texts(stage_root, stage_root); }
 
 }  // namespace pendrake

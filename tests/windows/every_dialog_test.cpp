@@ -30,10 +30,8 @@ struct EveryDialog : testing::TestWithParam<const char*>, DrivenGame {
     void expect_readable_texts() {
         const GameWindow* dialog = session->game().windows().game_window();
         ASSERT_NE(dialog, nullptr);
-        for (const TextField* field : texts_in_view(dialog->clip())) {
-            EXPECT_NE(field->text(), "") << field->name();
-            expect_legible(*field);
-        }
+        for (const TextField* field : texts_in_view(dialog->clip())) EXPECT_NE(field->text(), "") << field->name();
+        expect_legible_texts(session->stage.root(), dialog->clip());
     }
 };
 

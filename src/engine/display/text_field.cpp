@@ -35,6 +35,7 @@ double TextField::fitted_size() const { return lettering()->layout().size; }
 bool TextField::fits() const { return lettering()->layout().fits; }
 double TextField::text_width() const { return lettering()->layout().extent.w; }
 double TextField::text_height() const { return lettering()->layout().extent.h; }
+Rect TextField::text_bounds() const { return lettering()->layout().extent; }
 
 void TextField::draw_content(DrawList& list, const DrawState& state) const {
     if (focused_ && all_selected_)

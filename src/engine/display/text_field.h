@@ -31,6 +31,9 @@ public:
     bool fits() const;
     double text_width() const;
     double text_height() const;
+    /// Where the letters stand in the box, outline and shadow aside.
+    Rect text_bounds() const;
+    const TextStyle& style() const { return style_; }
 
     bool editable() const { return style_.editable; }
     /// Limits what can be typed to these ASCII characters, if any are given, and to this many bytes.
