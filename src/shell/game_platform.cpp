@@ -47,7 +47,8 @@ void Game::deactivate_game() {
     pause_label_timer_.cancel();
     top_layer_.remove_children();
     const auto& dim = game_data_.config->dim;
-    top_layer_.add(game_data_.bundle.make("GameDeactivated"), {dim.W / 2, dim.H / 2});
+    const ClipPtr sign = top_layer_.add(game_data_.bundle.make("GameDeactivated"), {dim.W / 2, dim.H / 2});
+    if (game_data_.user_data.loaded()) game_data_.utils->update_text(sign->text("txt"), {"game", "pause", "1"});
 }
 
 void Game::activate_game() {

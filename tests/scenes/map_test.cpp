@@ -281,6 +281,10 @@ TEST(Map, TheStandaloneEditionSellsNothing) {
     map.wait(10s);
     EXPECT_FALSE(map.shows("user_hearts"));
     EXPECT_THAT(map.windows, IsEmpty());
+    // The coins take the corner that the lives leave empty.
+    const Node* coins = find_in_view(map.stage.root(), "user_money");
+    ASSERT_NE(coins, nullptr);
+    EXPECT_LT(coins->stage_bounds().x, 20);
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ TEST_F(GameTest, LeavingTheFrontSilencesAndShowsThePauseSignUntilAWhileAfterTheR
         wait(300ms);
     }
     EXPECT_TRUE(shows("GameDeactivated"));
+    EXPECT_THAT(run("texts").dump(), testing::HasSubstr("\"Paused\""));
     EXPECT_EQ(session->audio.global_volume(), 0);
 
     session->system.send(APPLICATION_ACTIVATED);

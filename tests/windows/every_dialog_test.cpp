@@ -15,7 +15,7 @@ std::vector<Json> requests() {
         all.back()["window_id"] = window_id;
     };
     for (const WindowKind& kind : window_table()) {
-        // Only one level has a picture and words to share.
+        // A level that has a picture and words to share.
         add(kind.window_id, kind.window_id == "share_friends" ? Json{{"level_id", 12}} : Json::object());
     }
     for (const int stars : {1, 2, 3}) add("level_complete", {{"stars", stars}});

@@ -66,6 +66,17 @@ TEST_F(Mailbox, HelpWithALockCountsOnlyWhenItsOwnNotificationReachedTheFriend) {
     EXPECT_THAT(game_data().user_data.asked_unlock(), testing::IsEmpty());
 }
 
+TEST_F(Mailbox, ALetterNamesItsFriendAsSoonAsTheProfileIsKnown) {
+    open_with(R"({"received_money": {"2": true}, "asked_unlock": {"late": 36}})");
+    EXPECT_EQ(text("name_txt"), "Barnaby Crumb");
+
+    click("button_send_tab");
+    EXPECT_EQ(text("name_txt"), "");
+    game_data().users_info["late"] = {.user_id = "late", .first_name = "Robin"};
+    wait(5s);
+    EXPECT_EQ(text("name_txt"), "Robin");
+}
+
 TEST_F(Mailbox, EveryKindOfRowFitsInEveryLanguage) {
     for (const char* lang : {"en", "ru", "fr", "de"}) {
         quit();

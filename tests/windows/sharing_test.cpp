@@ -1,7 +1,13 @@
+#include <filesystem>
+
+#include "engine/display/lookout.h"
 #include "engine/display/stage.h"
+#include "engine/display/text_field.h"
+#include "shell/services/game_utils.h"
 #include "shell/services/platform_api.h"
 #include "support/driven_game.h"
 #include "windows/friends/share_friends.h"
+#include "windows/game_windows.h"
 
 namespace pendrake {
 namespace {
@@ -46,6 +52,38 @@ TEST_F(Sharing, PublishesOnlyWithTheBoxCheckedAndAlwaysHandsTheMapItsRecord) {
                                                   {"og:title", posts[0].description},
                                                   {"og:image", "embedded_content/wall_post/wall_post_12.png"},
                                                   {"game:points", 10}}));
+}
+
+/// A server may list any level that the game has a picture for, and its dialog and post then need both texts.
+TEST_F(Sharing, EveryLevelWithAPictureHasItsTextsInEveryLanguage) {
+    std::vector<int> level_ids;
+    for (const auto& file : std::filesystem::directory_iterator(test_bundle().root() / "embedded_content/wall_post")) {
+        level_ids.push_back(std::stoi(file.path().stem().string().substr(std::string_view("wall_post_").size())));
+    }
+    ASSERT_THAT(level_ids, testing::Contains(12));
+    for (const char* lang : {"en", "ru", "fr", "de"}) {
+        quit();
+        store.document.reset();
+        // With no English to fall back on, a missing phrase shows as its key.
+        set("init_user_data.lang", lang);
+        set("langs", {lang});
+        start();
+        for (const int id : level_ids) {
+            SCOPED_TRACE(fmt::format("{} in {}", id, lang));
+            for (const char* length : {"short", "long"}) {
+                const std::string text =
+                    game_data().utils->get_text({"general", "wall_post", fmt::format("{}_{}", length, id)});
+                EXPECT_THAT(text, testing::Not(testing::HasSubstr("wall_post")));
+            }
+            show_window({{"window_id", "share_friends"}, {"level_id", id}});
+            const Clip& dialog = session->game().windows().game_window()->clip();
+            const auto* info = dynamic_cast<const TextField*>(find_in_view(dialog, "info_txt"));
+            ASSERT_NE(info, nullptr);
+            EXPECT_TRUE(info->fits());
+            EXPECT_FALSE(dialog.clip("wall_post_holder").children().empty()) << "no picture";
+            click("button_close");
+        }
+    }
 }
 
 TEST_F(Sharing, AnInvitedFriendIsPaidForOnceByEitherButton) {

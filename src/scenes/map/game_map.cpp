@@ -54,8 +54,10 @@ GameMap::GameMap(GameData& game_data)
     });
 
     if (standalone()) {
-        clip_->clip("user_money").make_inert();
-        clip_->part("user_money/plus").set_visible(false);
+        Clip& money = clip_->clip("user_money");
+        money.make_inert();
+        money.part("plus").set_visible(false);
+        money.set_position(clip_->part("money_without_hearts").position());
     } else {
         listen_to_panels();
     }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/assets/bundle.h"
+#include "engine/display/text_field.h"
 #include "engine/json.h"
 #include "engine/strings.h"
 #include "shell/services/data_manager.h"
@@ -16,6 +17,11 @@ namespace {
 
 constexpr Duration PROFILE_RETRY = 5s;
 
+std::string full_name(const UserInfo& user) {
+    if (user.first_name.empty() || user.last_name.empty()) return user.first_name + user.last_name;
+    return user.first_name + " " + user.last_name;
+}
+
 }  // namespace
 
 MailItem::MailItem(GameData& game_data, MailboxEntry entry, int id)
@@ -23,8 +29,10 @@ MailItem::MailItem(GameData& game_data, MailboxEntry entry, int id)
     const std::string_view type = MailboxEntry::TYPES[entry_.type];
     clip_->set_name(std::string(type));
     clip_->clip("emblem").go_to_and_stop(type);
-
     using enum MailboxEntry::Type;
+    const bool from_friend = entry_.type != send_money && entry_.type != money_invite;
+    clip_->clip("lines").go_to_and_stop(from_friend ? "named" : "plain");
+
     switch (entry_.type) {
         case send_unlock: add_action("2", "3", &MailItem::send_unlock); break;
         case received_unlock: add_action("4", "5", &MailItem::take_unlock); break;
@@ -41,7 +49,7 @@ MailItem::MailItem(GameData& game_data, MailboxEntry entry, int id)
     } else if (entry_.type == money_invite) {
         show_icon("IconMoneyInvite");
     } else {
-        show_photo();
+        show_friend();
     }
 }
 
@@ -50,12 +58,14 @@ void MailItem::show_icon(std::string_view clip_name) {
     clip_->clip("icon_holder").add(game_data_.bundle.make(clip_name));
 }
 
-void MailItem::show_photo() {
+/// The name and the picture come with the friend's profile, which may still be on its way.
+void MailItem::show_friend() {
     const auto profile = game_data_.users_info.find(entry_.user_id);
     if (profile == game_data_.users_info.end()) {
-        scope_.after(PROFILE_RETRY, [this] { show_photo(); });
+        scope_.after(PROFILE_RETRY, [this] { show_friend(); });
         return;
     }
+    clip_->text("name_txt").set_text(full_name(profile->second));
     const auto side = static_cast<int>(clip_->part("photo_mask").width());
     photo_loader_.init(profile->second.pic_big, side, side);
     photo_loader_.photo_load();

@@ -14,7 +14,8 @@ struct MailItemId {
 /// A row has done its work, and asks the mailbox to take it away.
 inline constexpr EventType<MailItemId> REMOVE_ITEM{"REMOVE_ITEM"};
 
-/// One row of the mailbox: a picture, a message and a button. It also sends WINDOW_CLOSE, SHOW_WINDOW and UPDATE_MONEY.
+/// One row of the mailbox: a picture, the friend's name, a message and a button. It also sends WINDOW_CLOSE,
+/// SHOW_WINDOW and UPDATE_MONEY.
 class MailItem : public Widget {
 public:
     MailItem(GameData& game_data, MailboxEntry entry, int id);
@@ -29,7 +30,7 @@ public:
 
 private:
     void show_icon(std::string_view clip_name);
-    void show_photo();
+    void show_friend();
     void add_action(const char* message, const char* label, void (MailItem::*action)(), std::optional<int> coins = {});
 
     void send_unlock();
