@@ -70,7 +70,7 @@ void social_tour(HeadlessGame& game) {
     for (const WindowParams& dialog : dialogs) {
         game.game().show_window(dialog);
         game.wait(300ms);
-        prod(game, 3, true);
+        prod(game, 6, true);
     }
     PlatformApi& api = *game_data.platformApi;
     api.purchase_item(game_data.config->shop.front());
@@ -86,6 +86,8 @@ void try_web(const std::string& input, const StartParams& params) {
     const Script script = read_script(input);
     ScriptedNetwork network(script);
     Trial trial;
+    // The editions in web pages show the mailbox.
+    trial.config.set("mobile", false);
     trial.front_end = FrontEndKind::web;
     trial.params = params;
     trial.services = scripted_services(script);
