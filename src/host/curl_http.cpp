@@ -20,7 +20,8 @@ constexpr long MOST_REDIRECTS = 5;
 /// One request. libcurl holds its address, so it never moves.
 class CurlHttp::Transfer {
 public:
-    Transfer(HttpRequest request, std::function<void(HttpReply)> on_reply, Duration timeout)
+    Transfer(HttpRequest request, std::function<void(HttpReply)> on_reply, Duration timeout,
+             const std::filesystem::path& authorities)
         : request_(std::move(request)), on_reply_(std::move(on_reply)) {
         set(CURLOPT_URL, request_.url.c_str());
         set(CURLOPT_PROTOCOLS_STR, PROTOCOLS);
@@ -29,6 +30,7 @@ public:
         set(CURLOPT_MAXREDIRS, MOST_REDIRECTS);
         set(CURLOPT_SSL_VERIFYPEER, 1L);
         set(CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!authorities.empty()) set(CURLOPT_CAINFO, authorities.c_str());
         set(CURLOPT_FAILONERROR, 1L);
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(CONNECT_TIMEOUT / 1ms));
@@ -108,8 +110,9 @@ public:
 
     bool empty() const { return transfers_.empty(); }
 
-    void add(HttpRequest request, std::function<void(HttpReply)> on_reply, Duration timeout) {
-        Transfer& transfer = transfers_.emplace_back(std::move(request), std::move(on_reply), timeout);
+    void add(HttpRequest request, std::function<void(HttpReply)> on_reply, Duration timeout,
+             const std::filesystem::path& authorities) {
+        Transfer& transfer = transfers_.emplace_back(std::move(request), std::move(on_reply), timeout, authorities);
         if (curl_multi_add_handle(multi_.get(), transfer.handle()) != CURLM_OK) transfer.result = CURLE_FAILED_INIT;
     }
 
@@ -141,13 +144,14 @@ private:
     std::list<Transfer> transfers_;
 };
 
-CurlHttp::CurlHttp(Duration timeout) : timeout_(timeout) {}
+CurlHttp::CurlHttp(Duration timeout, std::filesystem::path authorities)
+    : timeout_(timeout), authorities_(std::move(authorities)) {}
 
 CurlHttp::~CurlHttp() = default;
 
 void CurlHttp::send(HttpRequest request, std::function<void(HttpReply)> on_reply) {
     if (!session_) session_ = std::make_unique<Session>();
-    session_->add(std::move(request), std::move(on_reply), timeout_);
+    session_->add(std::move(request), std::move(on_reply), timeout_, authorities_);
 }
 
 void CurlHttp::poll(Duration patience) {

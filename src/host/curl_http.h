@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/http.h"
@@ -9,7 +10,10 @@ namespace pendrake {
 /// HTTP through libcurl, which is not touched before the first request. Each thread may have its own.
 class CurlHttp : public Http {
 public:
-    explicit CurlHttp(Duration timeout = 30s);
+    /// A server is trusted when one of the system's certificate authorities vouches for it, or, when a file of
+    /// `authorities` is given, one of those in place of the system's: for a server that no public authority vouches
+    /// for.
+    explicit CurlHttp(Duration timeout = 30s, std::filesystem::path authorities = {});
     ~CurlHttp() override;
 
     void send(HttpRequest request, std::function<void(HttpReply)> on_reply) override;
@@ -24,6 +28,7 @@ private:
     class Session;
 
     Duration timeout_;
+    std::filesystem::path authorities_;
     std::unique_ptr<Session> session_;
 };
 

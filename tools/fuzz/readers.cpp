@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "config/defaults.h"
-#include "drive/monkey.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/xml.h"
 #include "engine/display/text_field.h"
@@ -12,7 +11,8 @@
 #include "engine/json.h"
 #include "engine/render/rasterizer.h"
 #include "engine/render/view.h"
-#include "sandbox/sandbox.h"
+#include "fuzz/trial.h"
+#include "fuzz/web_readers.h"
 #include "shell/game.h"
 #include "shell/services/data_files.h"
 #include "shell/services/game_utils.h"
@@ -21,58 +21,6 @@
 
 namespace pendrake {
 namespace {
-
-Bundle& bundle() {
-    static Bundle bundle(Bundle::locate());
-    return bundle;
-}
-
-const Tables& sound_tables() {
-    static const Tables tables = DataFiles(bundle()).read(Config());
-    return tables;
-}
-
-/// A network on which every request gets the same reply.
-class Parrot : public Http {
-public:
-    explicit Parrot(std::string reply) : reply_(std::move(reply)) {}
-
-    void send(HttpRequest, std::function<void(HttpReply)> on_reply) override { waiting_.push_back(on_reply); }
-    void poll(Duration) override {
-        for (const auto& on_reply : std::exchange(waiting_, {})) on_reply({.success = true, .body = reply_});
-    }
-    bool in_flight() const override { return !waiting_.empty(); }
-
-private:
-    std::string reply_;
-    std::vector<std::function<void(HttpReply)>> waiting_;
-};
-
-/// A game in which one thing comes from the fuzzer.
-struct Trial {
-    Config config;
-    Tables tables = sound_tables();
-    MemoryStore store;
-    std::string reply;
-
-    void play(const std::function<void(HeadlessGame&)>& opening) {
-        const Startup startup{
-            .config = config, .read_tables = [this](const Config&) { return tables; }, .services = Sandbox()};
-        Parrot network(reply);
-        HeadlessGame game(bundle(), store, startup, {.network = &network});
-        if (!game.wait_until([&] { return game.main.game(); }, 1s)) return;
-        game.wait(100ms);
-        opening(game);
-    }
-};
-
-/// A spoilt input may well say that the player is in debt, or give a board that never rests.
-void prod(HeadlessGame& game, int inputs) try {
-    Random random(1);
-    Monkey monkey(game, random);
-    while (inputs-- > 0) monkey.act();
-} catch (const Monkey::BrokenRule&) {
-}
 
 /// Uses every part of the record and of the configuration.
 void tour(HeadlessGame& game) {
@@ -108,7 +56,8 @@ void try_store(const std::string& input) {
 
 void try_replies(const std::string& input) {
     require_json(input);
-    Trial trial{.reply = input};
+    Trial trial;
+    trial.reply = input;
     // This edition logs in at start.
     trial.config.set("standalone.active", true);
     trial.config.set("urls.php_url", "http://localhost/");
@@ -187,24 +136,6 @@ std::vector<std::string> records_of(const char* file) {
     return records;
 }
 
-/// A player's record with every key in use.
-Json full_record(int levels_passed) {
-    Json record = default_configuration()["init_user_data"];
-    record.merge_patch(R"({
-        "hearts_info": {"hearts": 2, "delta": -1, "timestamp": 1799999000, "timeout": 60,
-                        "unlimit": {"timestamp": 1799990000, "duration": 2, "timeout": 0}},
-        "stars_info": {"20": {"stars_paid": 4, "users_gift": {"2": {"stars_collected": 1}}}},
-        "asked_unlock": {"1": 20}, "received_unlock": {"20": {"2": true}}, "unlock_levels": {"20": {"users": {"3": true}}},
-        "received_money": {"4": true}, "accepted_invites": {"5": true}, "gift_friends": ["7"],
-        "spin_info": {"last_free_spin": 1799999000, "timeout": 5, "allow_spin": true, "win": {"target_sector": 1, "amount": 9}},
-        "time_limited_offer": {"display": true, "timestamp": 1000},
-        "purchase_item": {"item_id": "pendrake_money_1", "type": "money", "amount": 750, "price": 1.49},
-        "payable": true, "preroll": true, "reward": true})"_json);
-    for (int id = 0; id < levels_passed; ++id)
-        record["levels_passed"] += {{"level_id", id}, {"stars", 2}, {"score", 900}};
-    return record;
-}
-
 std::vector<std::string> stores() {
     std::vector<std::string> documents;
     for (const int passed : {0, 2, 20, 62, 250}) documents.push_back(json_text({{"info", full_record(passed)}}));
@@ -226,7 +157,7 @@ std::vector<std::string> replies() {
     return documents;
 }
 
-constexpr Reader READERS[] = {
+constexpr Reader DATA_READERS[] = {
     {"store", stores, mutate_json, try_store},
     {"replies", replies, mutate_json, try_replies},
     {"levels", [] { return records_of("levels.xml"); }, mutate_xml, try_levels},
@@ -236,6 +167,13 @@ constexpr Reader READERS[] = {
 
 }  // namespace
 
-std::span<const Reader> readers() { return READERS; }
+std::span<const Reader> readers() {
+    static const std::vector<Reader> all = [] {
+        std::vector<Reader> readers(std::begin(DATA_READERS), std::end(DATA_READERS));
+        readers.insert(readers.end(), web_readers().begin(), web_readers().end());
+        return readers;
+    }();
+    return all;
+}
 
 }  // namespace pendrake
