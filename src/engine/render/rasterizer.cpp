@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <cmath>
+
 #include "engine/render/hash.h"
 
 namespace pendrake {
@@ -14,6 +16,9 @@ constexpr std::size_t LARGE_DROP_BYTES = 3 << 20;
 /// No graphic is rasterised larger than this many times the view's scale; beyond it, it is resampled.
 constexpr double LARGEST_ZOOM = 2;
 constexpr double SMALLEST_ZOOM = 0.25;
+/// A graphic that is composed afresh whenever what it holds moves gains nothing from a size it could keep, and pays
+/// for every pixel of it: so it is rasterised at most an eighth of an octave larger than it stands.
+constexpr double FLEETING_STEPS = 8;
 
 std::uint8_t to_byte(double fraction) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(fraction, 0.0, 1.0) * 255));
@@ -82,7 +87,7 @@ void Rasterizer::add_blits(const Graphic& graphic, const DrawState& state, bool 
         blit.color = *color * state.look.tint;
         blit.box = Box::nearest(m(graphic.ink()) & state.crop);
     } else {
-        const double fixed = fixed_scale(scale_of(m));
+        const double fixed = fixed_scale(scale_of(m), graphic.fleeting());
         const bool square = m.upright() && m.a > 0 && nearly(m.a, m.d);
         const bool exact = square && (nearly(m.a, fixed) || (steady && m.a < fixed));
         const double scale = exact && !nearly(m.a, fixed) ? m.a : fixed;
@@ -119,7 +124,11 @@ Raster Rasterizer::raster_of(const Graphic& graphic, const Look& look, double sc
     return entry->second.raster;
 }
 
-double Rasterizer::fixed_scale(double scale) const {
+double Rasterizer::fixed_scale(double scale, bool fleeting) const {
+    if (fleeting) {
+        const double steps = std::ceil(std::log2(scale / view_scale_) * FLEETING_STEPS - 1e-6);
+        return view_scale_ * std::clamp(std::exp2(steps / FLEETING_STEPS), SMALLEST_ZOOM, LARGEST_ZOOM);
+    }
     double zoom = LARGEST_ZOOM;
     while (zoom > SMALLEST_ZOOM && view_scale_ * zoom / 2 > scale - 1e-6) zoom /= 2;
     return view_scale_ * zoom;

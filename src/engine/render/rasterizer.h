@@ -31,7 +31,7 @@ private:
 
     void add_blits(const Graphic& graphic, const DrawState& state, bool steady, std::vector<Blit>& blits);
     Raster raster_of(const Graphic& graphic, const Look& look, double scale, std::uint64_t key);
-    double fixed_scale(double scale) const;
+    double fixed_scale(double scale, bool fleeting) const;
     void evict();
 
     double view_scale_ = 1;
