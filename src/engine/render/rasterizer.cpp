@@ -52,6 +52,7 @@ std::vector<Blit> Rasterizer::frame(const DrawList& list, double view_scale) {
 
     std::vector<Blit> blits;
     std::vector<std::uint64_t> sizes;
+    turns_.clear();
     blits.reserve(list.strokes.size());
     for (const auto& [graphic, state] : list.strokes) {
         sizes.push_back(Hash::of(graphic->key(), state.transform.a));
@@ -59,6 +60,8 @@ std::vector<Blit> Rasterizer::frame(const DrawList& list, double view_scale) {
     }
     std::ranges::sort(sizes);
     previous_sizes_ = std::move(sizes);
+    std::ranges::sort(turns_);
+    std::swap(previous_turns_, turns_);
     evict();
     return blits;
 }
@@ -99,7 +102,9 @@ void Rasterizer::add_blits(const Graphic& graphic, const DrawState& state, bool 
         blit.bitmap = raster.bitmap;
         blit.transform = placement * Affine::translation(raster.x, raster.y);
         const Rect reach = raster.bitmap->box().rect().grown(blit.aligned() ? 0 : 0.5);
-        blit.box = Box::covering(blit.transform(reach)) & Box::nearest(state.crop);
+        blit.box = Box::covering(blit.transform(reach));
+        if (!(blit.transform.upright() && blit.transform.a > 0)) pre_turn(blit);
+        blit.box = blit.box & Box::nearest(state.crop);
     }
     if (blit.box.empty()) return;
 
@@ -111,6 +116,26 @@ void Rasterizer::add_blits(const Graphic& graphic, const DrawState& state, bool 
     blit.alpha = to_byte(state.alpha * state.shine);
     blit.additive = true;
     if (blit.alpha > 0) push(blit);
+}
+
+void Rasterizer::pre_turn(Blit& blit) {
+    // Only the fraction of a pixel by which it stands off the grid changes what the turned pixels look like.
+    const Affine& m = blit.transform;
+    const Affine on_grid = Affine::translation(-blit.box.x, -blit.box.y) * m;
+    const std::uint64_t key = Hash::of(blit.key, on_grid, blit.box.w, blit.box.h);
+    turns_.push_back(key);
+    if (!std::ranges::binary_search(previous_turns_, key)) return;
+
+    auto entry = cache_.find(key);
+    if (entry == cache_.end()) {
+        auto bitmap = std::make_shared<Bitmap>(blit.box.w, blit.box.h);
+        const Blit upright{.bitmap = blit.bitmap, .transform = on_grid, .box = bitmap->box()};
+        paint(PixelView::of(*bitmap), {&upright, 1}, {&upright.box, 1});
+        entry = cache_.emplace(key, Entry{Raster{std::move(bitmap)}, true}).first;
+    }
+    entry->second.last_frame = frame_;
+    blit.bitmap = entry->second.raster.bitmap;
+    blit.transform = Affine::translation(blit.box.x, blit.box.y);
 }
 
 Raster Rasterizer::raster_of(const Graphic& graphic, const Look& look, double scale, std::uint64_t key) {

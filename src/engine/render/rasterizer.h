@@ -10,7 +10,8 @@ namespace pendrake {
 /// Turns draw lists into blits, and keeps the pixels of graphics from frame to frame.
 ///
 /// What stands upright at a steady scale is rasterised at exactly that scale and set on whole pixels, so it is sharp
-/// and is merely copied. What turns, grows or shrinks is resampled from the nearest larger of a few fixed sizes.
+/// and is merely copied. What turns, grows or shrinks is resampled from the nearest larger of a few fixed sizes; what
+/// stands turned and still is resampled once, and then copied too.
 class Rasterizer {
 public:
     /// The blits of one frame, for a list that was drawn in the target's pixels, `view_scale` to a stage point.
@@ -30,6 +31,8 @@ private:
     };
 
     void add_blits(const Graphic& graphic, const DrawState& state, bool steady, std::vector<Blit>& blits);
+    /// The blit, painted once upright into a bitmap of its own, when it stood the same in the previous frame.
+    void pre_turn(Blit& blit);
     Raster raster_of(const Graphic& graphic, const Look& look, double scale, std::uint64_t key);
     double fixed_scale(double scale, bool fleeting) const;
     void evict();
@@ -39,6 +42,10 @@ private:
     std::unordered_map<std::uint64_t, Entry> cache_;
     /// Which graphics were drawn at which scales in the previous frame, in order.
     std::vector<std::uint64_t> previous_sizes_;
+    /// Which blits stand turned in this frame, also inside the layers that it composes, and how; and in the previous
+    /// frame, in order.
+    std::vector<std::uint64_t> turns_;
+    std::vector<std::uint64_t> previous_turns_;
 };
 
 }  // namespace pendrake
