@@ -28,13 +28,15 @@ public:
         : Graphic(Hash::of(key_of(content), mask ? key_of(*mask) : 0),
                   mask ? ink_of(content) & ink_of(*mask) : ink_of(content)),
           content_(std::move(content)),
-          mask_(std::move(mask)) {}
+          mask_(std::move(mask)),
+          mask_key_(mask_ ? key_of(*mask_) : 0) {}
 
     Raster rasterize(double scale, Rasterizer& rasterizer) const override {
         const Box box = pixels_of(ink(), scale);
         const auto bitmap = rasterizer.compose(content_, scale, box);
         if (mask_) {
-            const auto stencil = rasterizer.compose(*mask_, scale, box);
+            // What moves behind a mask is composed afresh each frame, but the mask itself seldom changes.
+            const auto stencil = rasterizer.compose_kept(*mask_, mask_key_, scale, box);
             std::ranges::transform(bitmap->pixels(), stencil->pixels(), bitmap->pixels().begin(), masked);
         }
         return {bitmap, box.x, box.y};
@@ -42,6 +44,9 @@ public:
 
 private:
     static std::uint32_t masked(std::uint32_t pixel, std::uint32_t stencil) {
+        // Most of a mask is wholly in or wholly out.
+        if (stencil >= 0xff000000) return pixel;
+        if (stencil < 0x01000000) return 0;
         std::uint32_t result = 0;
         for (const int shift : {0, 8, 16, 24}) result |= Color::times(pixel >> shift & 0xff, stencil >> 24) << shift;
         return result;
@@ -49,6 +54,7 @@ private:
 
     DrawList content_;
     std::optional<DrawList> mask_;
+    std::uint64_t mask_key_;
 };
 
 /// Blurs each row with a box of the given radius, and returns the result with rows and columns exchanged.

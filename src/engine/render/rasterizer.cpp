@@ -80,6 +80,15 @@ std::shared_ptr<Bitmap> Rasterizer::compose(const DrawList& list, double scale, 
     return bitmap;
 }
 
+std::shared_ptr<const Bitmap> Rasterizer::compose_kept(const DrawList& list, std::uint64_t key, double scale,
+                                                       const Box& box) {
+    const std::uint64_t kept = Hash::of(key, scale, box.x, box.y, box.w, box.h);
+    auto entry = cache_.find(kept);
+    if (entry == cache_.end()) entry = cache_.emplace(kept, Entry{Raster{compose(list, scale, box)}, true}).first;
+    entry->second.last_frame = frame_;
+    return entry->second.raster.bitmap;
+}
+
 void Rasterizer::add_blits(const Graphic& graphic, const DrawState& state, bool steady, std::vector<Blit>& blits) {
     const Affine& m = state.transform;
     Blit blit{.alpha = to_byte(state.alpha), .additive = state.look.additive};

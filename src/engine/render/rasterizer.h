@@ -19,6 +19,8 @@ public:
 
     /// The pixels of a list, for a graphic that is made of others. `box` is in pixels at that scale.
     std::shared_ptr<Bitmap> compose(const DrawList& list, double scale, const Box& box);
+    /// The same for a list that is likely to be asked for again as it is, such as a mask: kept while it is in use.
+    std::shared_ptr<const Bitmap> compose_kept(const DrawList& list, std::uint64_t key, double scale, const Box& box);
 
     /// How many bytes of pixels are kept.
     std::size_t memory() const;
