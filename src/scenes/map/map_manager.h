@@ -44,6 +44,11 @@ public:
     void tween_to_current(
         const LevelItem& item, bool is_smooth, Scope::Action on_complete = [] {});
     void scroll_avatar() { camera_.glide(20); }
+    /// The map's offset, unbounded.
+    void tween_position(double offset, Scope::Action on_complete) {
+        camera_.tween_position(offset, std::move(on_complete));
+    }
+    void update_position(double offset) { camera_.update_position(offset); }
 
     /// Points a hesitating beginner to the next level.
     void wait_and_display_arrow();
