@@ -56,12 +56,6 @@ std::pair<PixmanImage, PixmanImage> source_of(const Blit& blit) {
     return {std::move(source), std::move(mask)};
 }
 
-/// Whether pixman has a vectorised path for it.
-bool suits_pixman(const Blit& blit) {
-    const Affine& m = blit.transform;
-    return !blit.bitmap || blit.aligned() || (m.upright() && m.a > 0 && !blit.additive && !blit.bitmap->opaque());
-}
-
 bool hides(const Blit& blit, const Box& box) {
     const bool opaque = blit.bitmap ? blit.bitmap->opaque() && blit.aligned() : blit.color.a == 255;
     return opaque && blit.alpha == 255 && !blit.additive && (blit.box & box) == box;
@@ -77,6 +71,11 @@ std::size_t first_seen(std::span<const Blit> blits, const Box& box) {
 
 }  // namespace
 
+bool resampled_by_hand(const Blit& blit) {
+    const Affine& m = blit.transform;
+    return blit.bitmap && !blit.aligned() && !(m.upright() && m.a > 0 && !blit.additive && !blit.bitmap->opaque());
+}
+
 void paint(const PixelView& target, std::span<const Blit> blits, std::span<const Box> boxes) {
     const PixmanImage canvas = wrap(target);
     std::vector<std::size_t> firsts;
@@ -89,7 +88,7 @@ void paint(const PixelView& target, std::span<const Blit> blits, std::span<const
         for (std::size_t b = 0; b < boxes.size(); ++b) {
             const Box part = blit.box & boxes[b];
             if (part.empty() || i < firsts[b]) continue;
-            if (!suits_pixman(blit)) {
+            if (resampled_by_hand(blit)) {
                 paint_turned(target, blit, part);
                 continue;
             }

@@ -43,6 +43,10 @@ struct PixelView {
 /// box it lies in.
 void paint(const PixelView& target, std::span<const Blit> blits, std::span<const Box> boxes);
 
+/// Whether `paint` resamples the blit's bitmap itself, pixel by pixel, because it is turned, mirrored, or scaled in a
+/// way that pixman has no exact path for. That is the slow way.
+bool resampled_by_hand(const Blit& blit);
+
 /// Fills `to` with the part `from` of `source`, resized smoothly.
 void stretch(const Bitmap& source, const Box& from, Bitmap& target, const Box& to);
 

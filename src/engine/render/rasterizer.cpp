@@ -112,7 +112,7 @@ void Rasterizer::add_blits(const Graphic& graphic, const DrawState& state, bool 
         blit.transform = placement * Affine::translation(raster.x, raster.y);
         const Rect reach = raster.bitmap->box().rect().grown(blit.aligned() ? 0 : 0.5);
         blit.box = Box::covering(blit.transform(reach));
-        if (!(blit.transform.upright() && blit.transform.a > 0)) pre_turn(blit);
+        if (resampled_by_hand(blit)) pre_turn(blit);
         blit.box = blit.box & Box::nearest(state.crop);
     }
     if (blit.box.empty()) return;
