@@ -31,7 +31,24 @@ TEST(Strategy, PrefersTheMoveThatServesTheLevel) {
     };
     Random random(1);
     for (const auto& [name, rows, targets] : cases) {
-        EXPECT_EQ(choose_move({board_of(rows), targets, true}, random), (Swap{{4, 1}, {4, 2}})) << name;
+        EXPECT_EQ(choose_move({board_of(rows), targets, {1}}, random), (Swap{{4, 1}, {4, 2}})) << name;
+        if (rows[0][5] == 'B') continue;
+        EXPECT_EQ(choose_move({board_of(rows), targets, {1}}, random, PlayStyle::plain), (Swap{{4, 1}, {4, 2}}))
+            << name;
+    }
+}
+
+/// Either swap makes a line of four. The special gem that the first leaves in column 1 would sweep through its crates,
+/// that of the second along row 5 through the others.
+TEST(Strategy, PlainlyValuesASpecialGemByTheCellsItWouldReach) {
+    const std::vector<std::string> rows{"1#23467", "2#34671", "3546792", "5855123",
+                                        "1667982", "###8868", "4#12313", "3#91249"};
+    const Swap column_sweep{{1, 2}, {1, 3}};
+    const Swap row_sweep{{5, 4}, {5, 5}};
+    for (int seed = 1; seed <= 10; ++seed) {
+        Random random(seed);
+        EXPECT_EQ(choose_move({board_of(rows), {}, {3}}, random, PlayStyle::plain), column_sweep) << seed;
+        EXPECT_EQ(choose_move({board_of(rows), {}, {6}}, random, PlayStyle::plain), row_sweep) << seed;
     }
 }
 
@@ -49,6 +66,22 @@ TEST(Playtest, TalliesTheSameWhateverTheJobs) {
     EXPECT_EQ(to_csv(run_playtest(plan)), csv);
 }
 
+TEST(Playtest, SwapsAtItsPace) {
+    const TempDir folder;
+    PlaytestPlan plan{.runs = 2};
+    plan.options.levels = folder.path() / "levels.xml";
+    std::ofstream(plan.options.levels) << "<MAP>" << TestLevel{.moves = 0, .time = 60}.xml() << "</MAP>";
+    std::vector<double> seconds;
+    for (const int pace : {1, 4}) {
+        plan.habits.pace = std::chrono::seconds(pace);
+        const LevelTally tally = run_playtest(plan).front();
+        EXPECT_EQ(tally.wins, 2) << pace;
+        seconds.push_back(to_seconds(tally.virtual_time));
+    }
+    // Two swaps win the level, and the first waits as long as the second.
+    EXPECT_NEAR(seconds[1] - seconds[0], 2 * 2 * 3, 0.5);
+}
+
 /// The campaign's lessons in swapping, coins and boosters, and its first room.
 TEST(Bot, FollowsLessonsAndSearchesRooms) {
     for (const int level_id : {0, 1, 9, 14, 29}) {
@@ -58,7 +91,7 @@ TEST(Bot, FollowsLessonsAndSearchesRooms) {
         game.start();
         const bool room = game.game_data().levels.at(level_id)->is_hidden();
         game.show_scene({{"scene_id", room ? "HIDDEN" : "GAMEPLAY"}, {"level_id", level_id}});
-        EXPECT_NO_THROW(game.run("play")) << level_id;
+        EXPECT_NO_THROW(game.run("play{}", level_id % 2 ? " plain pace 3000" : "")) << level_id;
     }
 }
 

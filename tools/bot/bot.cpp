@@ -42,6 +42,7 @@ Bot::Outcome Bot::play(Duration patience) {
 
 void Bot::swap(Swap move) {
     const GamePlay& scene = game_.game().game_play();
+    last_swap_ = game_.scheduler.now();
     game_.drag(cell_point(scene, move.from), cell_point(scene, move.to));
 }
 
@@ -74,10 +75,16 @@ void Bot::act_in_level(const GamePlay& scene) {
     if (!board.takes_moves() || scene.left_panel().targets_complete()) return ready_since_.reset();
 
     if (!ready_since_) ready_since_ = game_.scheduler.now();
-    if (game_.scheduler.now() - *ready_since_ < THINKING_TIME) return;
+    if (!last_swap_) last_swap_ = game_.scheduler.now();
+    if (!has_thought()) return;
     ready_since_.reset();
     board.tutorial_step() ? follow_step(scene, *board.tutorial_step()) : make_move(scene);
     moves_left_ = scene.left_panel().get_level_limitation().get_moves_left();
+}
+
+bool Bot::has_thought() const {
+    const Duration now = game_.scheduler.now();
+    return habits_.pace ? now - *last_swap_ >= *habits_.pace : now - *ready_since_ >= THINKING_TIME;
 }
 
 void Bot::follow_step(const GamePlay& scene, const TutorialStep& step) {
@@ -97,11 +104,11 @@ void Bot::follow_step(const GamePlay& scene, const TutorialStep& step) {
 void Bot::make_move(const GamePlay& scene) {
     const Situation situation{.board = scene.playing_field().state(),
                               .targets = scene.left_panel().get_targets_panel().targets_left(),
-                              .makes_specials = !scene.level()->possible_bonus.empty()};
+                              .possible_bonus = scene.level()->possible_bonus};
     // A coin costs no move, and only stands in the way.
     const auto coins = situation.board.where([](auto& cell) { return cell.holds(GemType::money) && cell.movable(); });
     if (!coins.empty()) return game_.click(cell_point(scene, coins.front()));
-    if (const auto move = choose_move(situation, random_)) swap(*move);
+    if (const auto move = choose_move(situation, random_, habits_.style)) swap(*move);
 }
 
 void Bot::act_in_room() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bot/strategy.h"
 #include "engine/geometry.h"
 #include "engine/random.h"
 #include "engine/time.h"
@@ -10,6 +11,14 @@ namespace pendrake {
 class GamePlay;
 class HeadlessGame;
 struct TutorialStep;
+
+/// How a bot plays.
+struct BotHabits {
+    PlayStyle style = PlayStyle::seasoned;
+    /// The time from one swap to the next, where the board lets it. Without one, the bot thinks for a second once the
+    /// board has come to rest.
+    std::optional<Duration> pace;
+};
 
 /// Plays the running level or room with the pointer, as a decent player would. It knows only what is on the screen, and
 /// uses no booster but those that a tutorial asks for.
@@ -25,7 +34,7 @@ public:
     };
 
     /// The chance is the bot's own, so that its choices do not disturb the game's.
-    Bot(HeadlessGame& game, Random& random) : game_(game), random_(random) {}
+    Bot(HeadlessGame& game, Random& random, BotHabits habits = {}) : game_(game), random_(random), habits_(habits) {}
 
     /// Plays until a dialog is open.
     Outcome play(Duration patience = 20min);
@@ -44,11 +53,15 @@ private:
     void follow_step(const GamePlay& scene, const TutorialStep& step);
     void make_move(const GamePlay& scene);
     void read_story();
+    bool has_thought() const;
 
     HeadlessGame& game_;
     Random& random_;
+    BotHabits habits_;
     /// Since when the board has been waiting for a move.
     std::optional<Duration> ready_since_;
+    /// When it last swapped, or when the board first took a move.
+    std::optional<Duration> last_swap_;
     int moves_left_ = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/random.h"
 #include "gems/rules/effect_patterns.h"
+#include "gems/rules/gem_dealer.h"
 #include "gems/rules/matches.h"
 
 namespace pendrake {
@@ -36,8 +37,9 @@ BoardState as_seen(BoardState board) {
 
 class Appraiser {
 public:
-    explicit Appraiser(const Situation& situation)
+    Appraiser(const Situation& situation, PlayStyle style)
         : situation_(situation),
+          plain_(style == PlayStyle::plain),
           board_(as_seen(situation.board)),
           goals_(board_.where([this](const CellState& cell) { return is_goal(cell); })) {}
 
@@ -68,6 +70,7 @@ private:
     }
 
     bool under_sinking_item(Pos pos) const {
+        if (plain_) return false;
         for (Pos above = pos + UP; board_.within(above); above = above + UP) {
             const CellState* cell = board_.at(above);
             if (cell && cell->gem && cell->gem->sinks()) return true;
@@ -76,6 +79,7 @@ private:
     }
 
     double nearness(Pos pos) const {
+        if (plain_) return 0;
         double best = 0;
         for (const Pos goal : goals_) {
             const Pos way = pos - goal;
@@ -97,7 +101,7 @@ private:
         if (cell->blocked()) return block_worth(pos);
         if (cell->locked()) return LOCK;
         if (!cell->gem || cell->gem->sinks()) return 0;
-        double total = (wants(*cell->gem) ? WANTED_GEM : 1) + nearness(pos) + PER_ROW * pos.pos_y;
+        double total = (wants(*cell->gem) ? WANTED_GEM : 1) + nearness(pos) + (plain_ ? 0 : PER_ROW * pos.pos_y);
         if (cell->tiled() && wants(TargetType::tiles)) total += WANTED_TILE;
         if (under_sinking_item(pos)) total += STEP_DOWN;
         return total;
@@ -120,15 +124,28 @@ private:
         const MatchedCells matched = find_matches(board_, swapped);
         double total = 0;
         matched.for_each([&](Pos pos, int) { total += hit_worth(pos) + splash_worth(pos); });
-        if (situation_.makes_specials && create_bonus(matched, swapped, random)) {
-            total += wants(TargetType::bonus) ? WANTED_SPECIAL_GEM : SPECIAL_GEM;
-        }
-        return total;
+        if (situation_.possible_bonus.empty()) return total;
+        const std::optional<EarnedBonus> earned = create_bonus(matched, swapped, random);
+        if (!earned) return total;
+        if (wants(TargetType::bonus)) return total + WANTED_SPECIAL_GEM;
+        return total + (plain_ ? reach_worth(*earned) : SPECIAL_GEM);
+    }
+
+    /// What a special gem of the class born there would hit, on the average over those that the level deals.
+    double reach_worth(const EarnedBonus& earned) const {
+        const std::vector<int> ids = bonus_ids_for(earned.bonus_type, situation_.possible_bonus);
+        double total = 0;
+        for (const int id : ids) total += id > 0 ? effect_worth(id, earned.pos) : 0;
+        return ids.empty() ? 0 : total / static_cast<double>(ids.size());
     }
 
     double firing_worth(Pos pos) const {
-        if (!board_.at(pos)->holds(GemType::bonus)) return 0;
-        const PatternEffect* effect = find_pattern_effect(board_.at(pos)->gem->id);
+        const CellState& cell = *board_.at(pos);
+        return cell.holds(GemType::bonus) ? effect_worth(cell.gem->id, pos) : 0;
+    }
+
+    double effect_worth(int bonus_id, Pos pos) const {
+        const PatternEffect* effect = find_pattern_effect(bonus_id);
         const std::vector<Pos> cells = effect ? effect->pattern(board_, pos).cells() : board_.positions();
         double total = 0;
         for (const Pos cell : cells) total += hit_worth(cell);
@@ -140,6 +157,7 @@ private:
     }
 
     const Situation& situation_;
+    bool plain_;
     BoardState board_;
     /// The cells that must be reached.
     std::vector<Pos> goals_;
@@ -147,8 +165,8 @@ private:
 
 }  // namespace
 
-std::optional<Swap> choose_move(const Situation& situation, Random& random) {
-    Appraiser appraiser(situation);
+std::optional<Swap> choose_move(const Situation& situation, Random& random, PlayStyle style) {
+    Appraiser appraiser(situation, style);
     std::optional<Swap> best;
     double best_worth = 0;
     for (const Swap swap : find_moves(appraiser.board())) {

@@ -5,17 +5,26 @@
 
 namespace pendrake {
 
+/// How far a player thinks about a move.
+enum class PlayStyle {
+    /// Weighs what each move would hit, and also what it would bring nearer: gems beside a goal, items to bring down,
+    /// low moves that shift more gems.
+    seasoned,
+    /// Weighs only what the move itself clears, and a special gem that it makes by the cells that gem would reach.
+    plain,
+};
+
 /// What a player knows when choosing a move.
 struct Situation {
     BoardState board;
     /// With the amounts that are still to collect.
     std::vector<Target> targets;
-    /// Whether long matches leave special gems on this level.
-    bool makes_specials = false;
+    /// The special gems that long matches may leave on this level.
+    std::vector<int> possible_bonus;
 };
 
 /// The move that looks best at a glance: it weighs what each would hit, but foresees no cascade, and its judgement
 /// wavers a little. None when there is no move.
-std::optional<Swap> choose_move(const Situation& situation, Random& random);
+std::optional<Swap> choose_move(const Situation& situation, Random& random, PlayStyle style = PlayStyle::seasoned);
 
 }  // namespace pendrake

@@ -89,8 +89,21 @@ void Driver::swap(Arguments& arguments, Json&) {
     Bot(game_, random_).swap({read_cell(arguments), read_cell(arguments)});
 }
 
-void Driver::play(Arguments&, Json& reply) {
-    const Bot::Outcome outcome = Bot(game_, random_).play();
+void Driver::play(Arguments& arguments, Json& reply) {
+    BotHabits habits;
+    while (!arguments.rest().empty()) {
+        const std::string word = arguments.word();
+        if (word == "plain") {
+            habits.style = PlayStyle::plain;
+        } else if (word == "pace") {
+            const double pace = arguments.number();
+            if (pace <= 0) throw std::runtime_error("the pace is a time in milliseconds");
+            habits.pace = from_seconds(pace / 1000);
+        } else {
+            throw std::runtime_error("play takes \"plain\" and \"pace MS\", not \"" + word + "\"");
+        }
+    }
+    const Bot::Outcome outcome = Bot(game_, random_, habits).play();
     if (outcome == Bot::Outcome::stuck) throw std::runtime_error("the level is neither won nor lost");
     if (outcome == Bot::Outcome::interrupted)
         throw std::runtime_error("no level is running, or a dialog is in the way");

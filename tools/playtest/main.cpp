@@ -35,6 +35,14 @@ void add_options(CLI::App& app, PlaytestPlan& plan) {
     app.add_option("--runs", plan.runs, "How often each level is played")->check(CLI::Range(1, 1'000'000));
     app.add_option("--seed", plan.options.seed, "Seeds all the runs");
     app.add_option("--jobs", plan.jobs, "How many cores to use")->check(CLI::Range(1, 1024));
+    app.add_flag_function(
+        "--plain", [&plan](std::int64_t) { plan.habits.style = PlayStyle::plain; },
+        "Plays as a plainer player: it weighs only what each move clears");
+    app.add_option_function<int>(
+           "--pace", [&plan](int pace) { plan.habits.pace = std::chrono::milliseconds(pace); },
+           "The time from one swap to the next")
+        ->type_name("MS")
+        ->check(CLI::Range(1, 600'000));
     app.add_option("--set", plan.options.settings, "Changes the configuration")
         ->type_name("KEY=JSON")
         ->allow_extra_args(false);

@@ -34,12 +34,12 @@ void enter_level(HeadlessGame& game, int level_id) {
     game.game().show_scene({.scene_id = SceneId::GAMEPLAY, .level_id = level_id});
 }
 
-LevelTally play_once(Bundle& bundle, const Startup& startup, int level_id, std::uint64_t seed) {
+LevelTally play_once(Bundle& bundle, const Startup& startup, int level_id, std::uint64_t seed, BotHabits habits) {
     MemoryStore store;
     HeadlessGame game(bundle, store, startup, {.seed = seed});
     enter_level(game, level_id);
     Random chance(~seed);
-    Bot bot(game, chance);
+    Bot bot(game, chance, habits);
     const Bot::Outcome outcome = bot.play();
     const bool won = outcome == Bot::Outcome::won;
     return {.runs = 1,
@@ -82,7 +82,7 @@ std::vector<LevelTally> run_playtest(const PlaytestPlan& plan, const Progress& p
         for (std::size_t job = next++; job < total; job = next++) {
             LevelTally& tally = tallies[job / plan.runs];
             const auto seed = seed_of(plan.options.seed.value_or(1), tally.level_id, static_cast<int>(job % plan.runs));
-            const LevelTally run = play_once(bundle, startup, tally.level_id, seed);
+            const LevelTally run = play_once(bundle, startup, tally.level_id, seed, plan.habits);
             const std::lock_guard lock(reporting);
             add(tally, run);
             if (progress) progress(++done, total);

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "bot/bot.h"
 #include "engine/time.h"
 #include "launch/options.h"
 
@@ -15,6 +16,7 @@ struct PlaytestPlan {
     int last = std::numeric_limits<int>::max();
     int runs = 20;
     int jobs = 1;
+    BotHabits habits;
 };
 
 /// What the runs of one level add up to.

@@ -17,8 +17,9 @@ BonusType class_of(int bonus_id) {
     return bonus_id <= 12 ? BonusType::line_of_five : BonusType::corner;
 }
 
-/// A class that the level lacks falls back on the next lower one that it has.
-std::vector<int> ids_for(BonusType wanted, const std::vector<int>& possible_bonus) {
+}  // namespace
+
+std::vector<int> bonus_ids_for(BonusType wanted, const std::vector<int>& possible_bonus) {
     for (const BonusType type : {BonusType::corner, BonusType::line_of_five, BonusType::line_of_four}) {
         std::vector<int> ids = possible_bonus;
         std::erase_if(ids, [type](int id) { return class_of(id) != type; });
@@ -26,8 +27,6 @@ std::vector<int> ids_for(BonusType wanted, const std::vector<int>& possible_bonu
     }
     return {};
 }
-
-}  // namespace
 
 GemDealer::GemDealer(const Level& level, const Field& field, int coin_frequency, Random& random)
     : level_(level), coin_frequency_(coin_frequency), random_(random), init_types_(grid_of<GemInfo>(field.cells)) {
@@ -82,7 +81,7 @@ bool GemDealer::would_line_up(Pos pos, GemKind kind) const {
 std::optional<int> GemDealer::get_bonus_id(BonusType bonus_type) {
     std::vector<int>& bag = bags_[bonus_type];
     if (bag.empty()) {
-        bag = ids_for(bonus_type, level_.possible_bonus);
+        bag = bonus_ids_for(bonus_type, level_.possible_bonus);
         random_.shuffle(bag);
     }
     if (bag.empty()) return std::nullopt;

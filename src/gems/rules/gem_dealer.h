@@ -13,6 +13,10 @@ class Random;
 struct Field;
 struct Level;
 
+/// The special gems that a shape of this class can earn on a level that allows these: a class that the level lacks
+/// falls back on the next lower one that it has. An id of 0 or less earns nothing.
+std::vector<int> bonus_ids_for(BonusType wanted, const std::vector<int>& possible_bonus);
+
 /// Decides which gem each cell of one field receives: its first gem, its refills and its special gems.
 class GemDealer {
 public:
