@@ -1,5 +1,9 @@
 #!/usr/bin/env python3
-"""Plots the playtest's CSV as an SVG:  pendrake-playtest | tools/plot_difficulty.py > docs/difficulty.svg"""
+"""Plots the playtest's CSV as an SVG, for one way of playing or for both:
+
+    tools/plot_difficulty.py bot.csv plain.csv > docs/difficulty.svg
+    pendrake-playtest | tools/plot_difficulty.py > docs/difficulty.svg
+"""
 
 import csv
 import sys
@@ -9,7 +13,8 @@ WIDTH, HEIGHT = 1000, 400
 LEFT, RIGHT, TOP, BOTTOM = 52, 980, 64, 356
 LEVELS_PER_DISTRICT = 25
 INK, PAPER, BAND, RULE = "#3a2a4d", "#fffaf0", "#f5ecdc", "#ddd0bb"
-WON, MEAN, THREE_STARS = "#7a4fb5", "#e8761a", "#2a9d8f"
+# For each way of playing: its name, and the colours of its win rate and of its three stars.
+MODES = [("the bot", "#7a4fb5", "#b9a3db"), ("a plainer player", "#e8761a", "#f3b98a")]
 
 
 class Plot:
@@ -40,7 +45,7 @@ class Plot:
 
     def line(self, rates, colour):
         points = " ".join(f"{self.x(level)},{self.y(rate)}" for level, rate in rates.items())
-        yield f'<polyline points="{points}" fill="none" stroke="{colour}" stroke-width="1.3" stroke-linejoin="round"/>'
+        yield f'<polyline points="{points}" fill="none" stroke="{colour}" stroke-width="1.2" stroke-linejoin="round"/>'
 
     def dots(self, rates, colour):
         for level, rate in rates.items():
@@ -50,40 +55,59 @@ class Plot:
         for levels in self.districts():
             if known := [rates[level] for level in levels if level in rates]:
                 path = f"M{self.x(levels[0] - 0.5)} {self.y(mean(known))}H{self.x(levels[-1] + 0.5)}"
-                yield f'<path d="{path}" stroke="{colour}" stroke-width="3.5"/>'
+                yield f'<path d="{path}" stroke="{colour}" stroke-width="3.5" stroke-opacity="0.8"/>'
 
 
 def text(x, y, words, anchor="start", size=13):
     return f'<text x="{x:g}" y="{y:g}" text-anchor="{anchor}" font-size="{size}" fill="{INK}">{words}</text>'
 
 
-def heading(runs):
-    yield text(LEFT, 26, f"The bot's rates, not people's: {runs} runs of each level, without boosters", size=17)
-    for index, (colour, words) in enumerate([(WON, "won"), (THREE_STARS, "three stars"), (MEAN, "won, by district")]):
-        x = LEFT + 130 * index
-        yield f'<circle cx="{x + 5}" cy="45" r="5" fill="{colour}"/>'
-        yield text(x + 16, 50, words)
+def heading(runs, modes):
+    yield text(LEFT, 26, f"Bots' rates, not people's: {runs} runs of each level, without boosters", size=17)
+    x = LEFT
+    for name, won, three_stars in modes:
+        for colour, words in [(won, f"won by {name}"), (three_stars, "three stars")]:
+            yield f'<circle cx="{x + 5}" cy="45" r="5" fill="{colour}"/>'
+            yield text(x + 16, 50, words)
+            x += 30 + 7 * len(words)
+    yield text(RIGHT, 50, "thick: won, by district", "end")
 
 
-def draw(rows):
-    won, three_stars = ({int(row["level_id"]) + 1: float(row[column]) for row in rows}
-                        for column in ("win_rate", "three_star_rate"))
-    plot = Plot(max(won))
+def rates(rows, column):
+    return {int(row["level_id"]) + 1: float(row[column]) for row in rows}
+
+
+def draw(tables):
+    modes = MODES[:len(tables)]
+    plot = Plot(max(max(rates(rows, "win_rate")) for rows in tables))
     yield f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {WIDTH} {HEIGHT}" font-family="sans-serif">'
     yield f'<rect width="{WIDTH}" height="{HEIGHT}" rx="10" fill="{PAPER}"/>'
-    yield from heading(rows[0]["runs"])
+    yield from heading(tables[0][0]["runs"], modes)
     yield from plot.axes()
-    yield from plot.line(won, WON)
-    yield from plot.dots(three_stars, THREE_STARS)
-    yield from plot.district_means(won, MEAN)
+    for rows, (_, won, three_stars) in zip(tables, modes):
+        yield from plot.dots(rates(rows, "three_star_rate"), three_stars)
+    for rows, (_, won, _) in zip(tables, modes):
+        yield from plot.line(rates(rows, "win_rate"), won)
+    for rows, (_, won, _) in zip(tables, modes):
+        yield from plot.district_means(rates(rows, "win_rate"), won)
     yield "</svg>"
 
 
-def main():
-    rows = list(csv.DictReader(sys.stdin))
+def read_table(file, name):
+    rows = list(csv.DictReader(file))
     if not rows:
-        sys.exit("plot_difficulty.py: no playtest results on standard input")
-    print("\n".join(draw(rows)))
+        sys.exit(f"plot_difficulty.py: no playtest results in {name}")
+    return rows
+
+
+def main():
+    if len(sys.argv) > 1 + len(MODES):
+        sys.exit("usage: plot_difficulty.py [BOT.csv [PLAIN.csv]]")
+    tables = []
+    for name in sys.argv[1:]:
+        with open(name, encoding="utf-8") as file:
+            tables.append(read_table(file, name))
+    print("\n".join(draw(tables or [read_table(sys.stdin, "standard input")])))
 
 
 if __name__ == "__main__":
