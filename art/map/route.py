@@ -13,11 +13,11 @@ LEFT, RIGHT, WIDTH, FOOT = -172, 1196, 1368, 768
 LEVELS_PER_DISTRICT = 25
 ROOMS = {
     10: (1, "barn"),
-    20: (2, "kitchen"),
+    21: (2, "kitchen"),
     29: (7, "attic"),
-    60: (5, "library"),
+    59: (5, "library"),
     99: (6, "houseboat"),
-    112: (4, "post_office"),
+    113: (4, "post_office"),
     154: (3, "grotto"),
     213: (3, "banquet")}
 BOSSES = {17: 1, 35: 2, 62: 3, 108: 4, 250: 5}

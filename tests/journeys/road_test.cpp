@@ -1,6 +1,7 @@
 #include "engine/display/lookout.h"
 #include "scenes/hidden/game_hidden.h"
 #include "support/driven_game.h"
+#include "windows/game_windows.h"
 
 namespace pendrake {
 namespace {
@@ -109,10 +110,12 @@ TEST_F(Road, ARoomIsSearchedWithAMissAndAHint) {
 }
 
 TEST_F(Road, EveryRoomIsWonByClickingEachObjectWhereItIsDrawn) {
-    for (const int number : {10, 20, 29, 60, 99, 112, 154, 213}) {
+    for (const int number : {10, 21, 29, 59, 99, 113, 154, 213}) {
         SCOPED_TRACE(number);
         store.document.reset();
         set_levels_passed(number - 1);
+        // No lesson stands between the popup and the win.
+        set(fmt::format("init_user_data.tutorials_shown.{}", number - 1), true);
         start();
         enter(number);
         ASSERT_EQ(state()["scene"], "HIDDEN");
@@ -125,6 +128,34 @@ TEST_F(Road, EveryRoomIsWonByClickingEachObjectWhereItIsDrawn) {
         }
         wait(2500ms);
         EXPECT_EQ(state()["window"], "hidden_complete");
+        quit();
+    }
+}
+
+TEST_F(Road, EveryPieceOfTheSquareIsBuiltWhereTheRoadReachesIt) {
+    set("debug", true);
+    start();
+    const std::vector<int> thresholds = game_data().config->build_map_levels;
+    ASSERT_EQ(thresholds.size(), 39U);
+    quit();
+    for (int piece = 1; const int number : thresholds) {
+        SCOPED_TRACE(number);
+        store.document.reset();
+        set_levels_passed(number - 1);
+        // No lesson stands between the popup and the win.
+        set(fmt::format("init_user_data.tutorials_shown.{}", number - 1), true);
+        start();
+        enter(number);
+        ASSERT_EQ(state()["scene"], "GAMEPLAY") << "a room's result never leads to the square";
+        wait(3s);
+        if (shows("button_play")) click("button_play", 1s);
+        run("key 1");
+        ASSERT_TRUE(session->wait_until([this] { return game().windows().game_window() != nullptr; }, 60s));
+        state();
+        click("button_continue", 5s);
+        EXPECT_EQ(game().scene(), SceneId::BUILDMAP);
+        EXPECT_THAT(state()["sounds"], Contains(fmt::format("build_map_{}", piece++)));
+        EXPECT_TRUE(game().tutorial_is_up());
         quit();
     }
 }

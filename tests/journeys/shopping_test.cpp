@@ -126,7 +126,9 @@ TEST_F(Shopping, AnUnlockCostsExactlyItsPrice) {
     click("level_item_21");
     click("button_unlock", 6s);
     EXPECT_EQ(coins(), 0);
-    enter_level(21);
+    // The gate opens onto the kitchen.
+    click("level_item_21", 6s);
+    EXPECT_EQ(state()["scene"], "HIDDEN");
 }
 
 TEST_F(Shopping, ALostLevelLeadsThroughTheCoinShopAndBack) {
