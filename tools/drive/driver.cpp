@@ -42,7 +42,8 @@ Json Driver::execute(std::string_view line) {
         {"wait", &Driver::wait}, {"click", &Driver::click}, {"down", &Driver::down},     {"move", &Driver::move},
         {"up", &Driver::up},     {"key", &Driver::key},     {"type", &Driver::type},     {"where", &Driver::where},
         {"send", &Driver::send}, {"state", &Driver::state}, {"texts", &Driver::texts},   {"shot", &Driver::shot},
-        {"swap", &Driver::swap}, {"play", &Driver::play},   {"monkey", &Driver::monkey},
+        {"swap", &Driver::swap}, {"play", &Driver::play},   {"monkey", &Driver::monkey}, {"leave", &Driver::leave},
+        {"back", &Driver::back},
     };
     try {
         Arguments arguments(line);
@@ -71,6 +72,10 @@ void Driver::up(Arguments& arguments, Json&) { game_.stage.pointer_up(arguments.
 void Driver::key(Arguments& arguments, Json&) { game_.stage.key_down(key_named(arguments.word())); }
 
 void Driver::type(Arguments& arguments, Json&) { game_.stage.type(arguments.rest()); }
+
+void Driver::leave(Arguments&, Json&) { game_.system.send(APPLICATION_DEACTIVATED); }
+
+void Driver::back(Arguments&, Json&) { game_.system.send(APPLICATION_ACTIVATED); }
 
 void Driver::where(Arguments& arguments, Json& reply) {
     const Point point = arguments.next_is_number() ? cell_point(game_.game().game_play(), read_cell(arguments))
