@@ -84,6 +84,11 @@ void Driver::where(Arguments& arguments, Json& reply) {
     reply["y"] = point.y;
 }
 
+/// The bot and the monkey would wait in vain for a clock that stands still.
+void Driver::refuse_while_paused() const {
+    if (game_.scheduler.held()) throw std::runtime_error("the game is paused until `back`");
+}
+
 Point Driver::middle_of(const std::string& path) const {
     const Node* node = find_in_view(game_.stage.root(), path);
     if (!node) throw std::runtime_error("\"" + path + "\" is not shown");
@@ -95,6 +100,7 @@ void Driver::swap(Arguments& arguments, Json&) {
 }
 
 void Driver::play(Arguments&, Json& reply) {
+    refuse_while_paused();
     const Bot::Outcome outcome = Bot(game_, random_).play();
     if (outcome == Bot::Outcome::stuck) throw std::runtime_error("the level is neither won nor lost");
     if (outcome == Bot::Outcome::interrupted)
@@ -124,6 +130,7 @@ void Driver::state(Arguments&, Json& reply) {
 }
 
 void Driver::monkey(Arguments& arguments, Json& reply) {
+    refuse_while_paused();
     Monkey monkey(game_, random_);
     for (int left = arguments.integer(); left > 0; --left) monkey.act();
     reply["tally"] = monkey.tally();

@@ -36,6 +36,7 @@ private:
     void monkey(Arguments& arguments, Json& reply);
 
     Point middle_of(const std::string& path) const;
+    void refuse_while_paused() const;
 
     HeadlessGame& game_;
     Random random_;
