@@ -143,15 +143,14 @@ void GamePlay::show_targets() {
     Clip& popup = *clip_->clip("aux_holder").add(level_targets_.clip());
     popup.set_scale_y(0.1);
     level_scope_.tween(popup, 200ms).scale_y(1);
-    level_scope_.after(500ms, [this] {
-        left_panel_.start_level();
-        block_input(left_panel_.level_complete());
-    });
+    level_scope_.after(500ms, [this] { block_input(left_panel_.level_complete()); });
 }
 
+/// The clock of a timed level starts here, with the first move the player can make: reading the targets costs no time.
 void GamePlay::begin_play() {
     level_targets_.clip()->remove();
     if (left_panel_.level_complete()) return;
+    left_panel_.start_level();
     playing_field_.start_tutorial(board_motion_.field_scale());
     playing_field_.unblock_moves();
 }

@@ -61,6 +61,20 @@ TEST_F(Tutorial, LetsOnlyTheShownMoveThrough) {
     EXPECT_FALSE(field.valid_swaps().empty());
 }
 
+TEST_F(Tutorial, ARefusedSwapOfASpecialGemNeitherFiresNorCollectsIt) {
+    start({"a/s1 a/s1 b/s3 a/s2", "c/s1 c/s1 Q6/s1 c/s1"});
+    field.start_tutorial(1);
+    wait(100ms);
+    // As when the targets' slots are shown after the special gem has come to rest.
+    panels.wanted = {GemType::bonus, 6};
+    panels.amount = 1;
+    swap({2, 1}, {3, 1});
+    settle();
+    EXPECT_EQ(times_heard("bad_move"), 1);
+    EXPECT_THAT(panels.collected, IsEmpty());
+    EXPECT_TRUE(shows({"a a b a", "c c Q6 c"}));
+}
+
 TEST_F(Tutorial, TheShownMoveWaitsUntilAWrongOneIsUndone) {
     open();
     swap({0, 0}, {1, 0});
