@@ -67,7 +67,6 @@ TEST(Validation, ALevelThatCanNeverEndIsRefused) {
         {"a row of four", {field_of({"0,0,0,0"})}, false},
         {"a square of two by two", {field_of({"0,0", "0,0"})}, true},
         {"a hole splits the row", {field_of({"0,0,E,0"})}, true},
-        {"a passive gem splits it", {field_of({"0,0,0,0"}, {"-,-,P1,-"})}, true},
         {"a lock area opens only after a move", {field_of({"0,0,1,1"})}, true},
         {"gems placed by the level are reshuffled too", {field_of({"0,0,0,0"}, {"N1,N2,N3,N2"})}, false},
         {"the second field is checked as well", {field_of({"0,0,0,0"}), field_of({"0"})}, true},

@@ -98,7 +98,8 @@ TEST(Moves, ABoardWithoutOneIsMendedOnlyByGemsThatCanBeLaidOutIntoOne) {
         {"a net holds it in place, but it matches", {"a b a/B1 a"}, true, true},
         {"a marked gem is not reshuffled", {"M1 b M1 M1"}, true, true},
         {"nor one that matches no other", {"a . a a"}, true, true},
-        {"a passive gem is in the way", {"a a P1 a"}, false, false},
+        {"a passive gem can be swapped aside", {"a a P1 a"}, true, true},
+        {"but not one that a crate holds", {"a a P1/A1 a"}, false, false},
         {"a special gem's swap needs no layout", {"Q1 . ."}, true, true},
         {"the columns count too", {"a b", "b a", "a b", "b c"}, true, true},
     };

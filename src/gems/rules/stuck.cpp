@@ -8,9 +8,10 @@
 namespace pendrake {
 namespace {
 
-/// The cells between which a hint may be found, whatever the layout: a free cell always holds a gem that can be moved.
-bool starts_hint(const CellState& cell) { return !cell.blocked() && (cell.removable() || cell.holds(GemType::bonus)); }
-bool ends_hint(const CellState* cell) { return cell && cell->gem && !cell->blocked(); }
+/// Either end of a swap, whatever the layout: a free cell always holds a gem that can be moved. This takes in moves
+/// that the hint leaves out, such as a gem dragged onto an item to its left, so that a board on which the player can
+/// still move is never given up.
+bool swappable(const CellState* cell) { return cell && cell->gem && !cell->blocked(); }
 
 class Layouts {
 public:
@@ -59,10 +60,10 @@ private:
 
 bool check_mendable(const BoardState& board, Deal deal) {
     const Layouts layouts(board, deal);
-    return std::ranges::any_of(board.where(starts_hint), [&](Pos pos) {
+    return std::ranges::any_of(board.where([](const CellState& cell) { return swappable(&cell); }), [&](Pos pos) {
         return std::ranges::any_of(std::array{RIGHT, DOWN}, [&](Pos step) {
             const Pos other = pos + step;
-            if (!ends_hint(board.at(other))) return false;
+            if (!swappable(board.at(other))) return false;
             // A special gem's swap does not depend on the layout of the others.
             if (board.at(pos)->holds(GemType::bonus) || board.at(other)->holds(GemType::bonus)) {
                 return is_move(board, {pos, other});
