@@ -125,7 +125,7 @@ void GamePlay::start_level(LevelPtr level, int level_id, bool play_test) {
 }
 
 void GamePlay::destroy() {
-    if (debug_) debug_->level_ended();
+    if (debug_) debug_->remove_box();
     if (!std::exchange(level_active_, false)) return;
     playing_field_.destroy_field();
     level_scope_.cancel();
@@ -200,6 +200,7 @@ void GamePlay::add_extra_bonus() {
     const bool met_while_lost = left_panel_.level_failed() && left_panel_.targets_complete();
     left_panel_.add_extra_bonus();
     playing_field_.unblock_moves();
+    if (debug_) debug_->remove_box();
     if (met_while_lost) win();
 }
 

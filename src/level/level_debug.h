@@ -15,8 +15,8 @@ public:
 
     void show_admin_panel();
     void level_lost(FailId fail_id);
-    /// Takes the box away with the level.
-    void level_ended() { box_.clip().remove(); }
+    /// The level has ended, or goes on after all.
+    void remove_box() { box_.clip().remove(); }
 
 private:
     void press(Key key);

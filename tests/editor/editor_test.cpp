@@ -232,6 +232,7 @@ TEST_F(EditorTest, TheDebugKeysWinOnceAndLoseOnceButOnlyWithDebugOn) {
     EXPECT_EQ(state()["window"], "level_failed");
     click("button_add", 5s);
     EXPECT_EQ(state()["window"], nullptr) << "a second loss would ask again after the moves were bought";
+    EXPECT_FALSE(shows("DevBar")) << "the level goes on";
     for (int i = 0; i < 2; ++i) run("key 1");
     wait(30s);
     EXPECT_EQ(record()["hearts_info"]["delta"], 1);
