@@ -109,11 +109,15 @@ TEST_F(Tutorial, GoesWithItsLevelAndIsNeverShownAgain) {
     EXPECT_THAT(told, ElementsAre("open", "step"));
 }
 
-TEST_F(Tutorial, DoesNotOpenInADebugRun) {
+TEST_F(Tutorial, OpensWithoutStepsInADebugRunAndIsNotRecorded) {
     game_data.config.set("debug=true");
     open();
-    EXPECT_THAT(told, IsEmpty());
+    EXPECT_THAT(told, ElementsAre("open", "done"));
+    EXPECT_FALSE(game_data.user_data.tutorial_shown(0));
+    EXPECT_FALSE(layers_are_empty()) << "the board waits for the phrases";
+    field.finish_tutorial();
     EXPECT_TRUE(layers_are_empty());
+    EXPECT_GT(field.valid_swaps().size(), 1U) << "no step gates the moves";
 }
 
 }  // namespace
