@@ -121,6 +121,11 @@ TEST_F(Server, BelievesEachNetworkOnlyWhereItHasSignedWithItsSecret) {
     EXPECT_EQ(act("1", R"({"init": true})", {{"session_key", "2"}}), nullptr);
     net_id = "vk";
     EXPECT_EQ(act("1", R"({"init": true})", {{"app_id", "another"}}), nullptr);
+    const Form upload{{"image_url", "http://pictures/1.png"}, {"upload_url", "http://upload"}};
+    EXPECT_TRUE(post("upload_image.php", "1", upload).contains("hash"));
+    Form forged_upload = upload;
+    forged_upload["auth_key"] = session_of("2").at("auth_key");
+    EXPECT_EQ(post("upload_image.php", "1", forged_upload), nullptr);
 
     ServerSettings settings{.database_file = folder.path() / "other.db", .secrets = SECRETS};
     settings.config.set("sign_suffix", SUFFIX);
