@@ -74,7 +74,8 @@ struct ServerFixture {
     /// As the game does with the proof of a payment on Facebook, which Facebook has signed.
     Json pay_on_facebook(const std::string& user_id, const std::string& payment_id,
                          const std::string& item_id = "pendrake_money_1", const Json& proof = Json::object()) {
-        const ShopItem* item = Config()->shop_item(item_id);
+        const Config config;
+        const ShopItem* item = config->shop_item(item_id);
         Json payment{{"payment_id", payment_id},
                      {"amount", fmt::format("{:.2f}", item ? item->price : 1.49)},
                      {"currency", "USD"},
