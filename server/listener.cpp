@@ -16,6 +16,13 @@ constexpr const char* BASE_PATH = "/gourdlight/php/";
 constexpr std::size_t LARGEST_FORM = std::size_t{1} << 20;
 constexpr int INTERNAL_ERROR = 500;
 
+// A caller who is slow, or who sends nothing, holds a worker. There are more workers than an ordinary crowd of slow
+// callers, and each of them is let go soon: when it has been silent for a second, or has not sent its whole form in
+// two.
+constexpr std::size_t WORKERS = 128;
+constexpr auto LONGEST_SILENCE = 1s;
+constexpr auto LONGEST_FORM_TIME = 2s;
+
 struct Script {
     const char* name;
     Json (GameServer::*run)(const Form&);
@@ -29,16 +36,22 @@ constexpr Script FORM_SCRIPTS[] = {
 };
 constexpr Script OK_REST{"fb.do", &GameServer::ok_rest};
 
-/// The game doubles the slash before some of the names.
-std::string path_pattern(const Script& script) { return fmt::format("{}/?{}", BASE_PATH, script.name); }
+/// The exact path: a doubled slash is another path, which a strict server does not know.
+std::string path_pattern(const Script& script) {
+    std::string name = script.name;
+    name.replace(name.find('.'), 1, "\\.");
+    return BASE_PATH + name;
+}
 
 /// Read here because the library refuses a form of more than 8 KiB, which a save of many levels is.
 Form read_form(const httplib::Request& request, const httplib::ContentReader& read) {
     if (request.is_multipart_form_data()) throw Refusal("the form is not URL-encoded");
     std::string body;
-    const bool whole =
-        read([&](const char* bytes, std::size_t size) { return body.append(bytes, size).size() <= LARGEST_FORM; });
-    if (!whole) throw Refusal("the form is cut short or too large");
+    const auto deadline = std::chrono::steady_clock::now() + LONGEST_FORM_TIME;
+    const bool whole = read([&](const char* bytes, std::size_t size) {
+        return body.append(bytes, size).size() <= LARGEST_FORM && std::chrono::steady_clock::now() < deadline;
+    });
+    if (!whole) throw Refusal("the form is cut short, too large or too slow");
     httplib::Params fields;
     httplib::detail::parse_query_text(body, fields);
     return {fields.begin(), fields.end()};
@@ -97,7 +110,10 @@ int bind_port(httplib::Server& http, int port) {
 
 Listener::Listener(GameServer& scripts, int port) : http_(std::make_unique<httplib::Server>()) {
     add_routes(*http_, scripts);
+    http_->new_task_queue = [] { return new httplib::ThreadPool(WORKERS); };
     http_->set_payload_max_length(LARGEST_FORM);
+    http_->set_read_timeout(LONGEST_SILENCE);
+    http_->set_keep_alive_timeout(std::chrono::duration_cast<std::chrono::seconds>(LONGEST_SILENCE).count());
     http_->set_tcp_nodelay(true);
     // An idle connection would hold one of the few workers.
     http_->set_keep_alive_max_count(1);

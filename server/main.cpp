@@ -17,6 +17,7 @@ ServerSettings read_settings(const std::string& database_file) {
     ServerSettings settings{.database_file = database_file};
     settings.config.read_environment();
     if (const char* secret = std::getenv("PENDRAKE_OK_SESSION_SECRET")) settings.ok_session_secret = secret;
+    settings.secrets = NetworkSecrets::from_environment();
     return settings;
 }
 
@@ -41,6 +42,11 @@ void serve_until_signalled(const ServerSettings& settings, int port) {
     fmt::print("{}\n", listener.base_url());
     std::fflush(stdout);
     if (settings.config->sign_suffix.empty()) log::warning("PENDRAKE_SIGN_SUFFIX is not set: anybody can sign");
+    for (const auto& [secret, network] :
+         {std::pair{&settings.secrets.ok, "OK"}, {&settings.secrets.vk, "VK"}, {&settings.secrets.fb, "FB"}}) {
+        if (secret->empty())
+            log::warning("PENDRAKE_{}_SECRET is not set: the players of {} are refused", network, network);
+    }
 
     int received = 0;
     sigwait(&signals, &received);
@@ -58,7 +64,9 @@ int main(int argc, char** argv) {
     app.add_option("--port", port, "0 takes a free one")->check(CLI::Range(0, 65535))->capture_default_str();
     app.add_option("--db", database_file, "The SQLite file; made when missing")->capture_default_str();
     app.set_version_flag("--version", PENDRAKE_VERSION);
-    app.footer("Secrets come from PENDRAKE_SIGN_SUFFIX and PENDRAKE_OK_SESSION_SECRET.");
+    app.footer(
+        "Secrets come from PENDRAKE_SIGN_SUFFIX, PENDRAKE_OK_SESSION_SECRET and each network's PENDRAKE_OK_SECRET, "
+        "PENDRAKE_VK_SECRET and PENDRAKE_FB_SECRET.");
 
     try {
         app.parse(argc, argv);

@@ -5,7 +5,7 @@
 #include "config/test_people.h"
 #include "engine/json.h"
 #include "engine/strings.h"
-#include "utils/md5.h"
+#include "utils/network_proofs.h"
 
 namespace pendrake::server {
 namespace {
@@ -15,15 +15,6 @@ enum ErrorCode { NO_SUCH_METHOD = 3, BAD_PARAMETER = 100, BAD_SIGNATURE = 104 };
 constexpr std::size_t MOST_PROFILES = 100;
 
 Json failure(ErrorCode code, const char* message) { return {{"error_code", code}, {"error_msg", message}}; }
-
-std::string signature(const Form& query, const std::string& session_secret) {
-    std::vector<std::string> pairs;
-    for (const auto& [key, value] : query) {
-        if (key != "sig" && key != "resig") pairs.push_back(key + "=" + value);
-    }
-    std::ranges::sort(pairs);
-    return md5_hex(join(pairs, "") + session_secret);
-}
 
 std::vector<std::string> friends_of(const std::string& user_id, const UsersInfo& people) {
     std::vector<std::string> ids = playing_friends(user_id);
@@ -56,7 +47,7 @@ Json profiles(const Form& query, const UsersInfo& people) {
 }  // namespace
 
 Json answer_ok_request(const Form& query, const UsersInfo& people, const std::string& session_secret) {
-    if (!same_signature(field(query, "sig"), signature(query, session_secret))) {
+    if (!same_signature(field(query, "sig"), ok_parameters_signature(query, session_secret))) {
         return failure(BAD_SIGNATURE, "sig is wrong");
     }
     const std::string method = field(query, "method");

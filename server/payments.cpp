@@ -1,6 +1,8 @@
 #include "server/payments.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "server/actions.h"
 
@@ -9,6 +11,7 @@ namespace {
 
 /// The requests that tell of one purchase arrive within this span; the game polls for 40 seconds.
 constexpr std::chrono::seconds PURCHASE_SPAN{45};
+constexpr double CENT = 0.01;
 
 bool is_recent(const Visit& visit, JsonView time) { return visit.now - read_time(time) <= PURCHASE_SPAN; }
 
@@ -48,6 +51,18 @@ void credit(Visit& visit, const ShopItem& item) {
     me.record["payable"] = true;
 }
 
+/// Facebook's signed word must name this payment as completed, and the item's price as paid.
+void check_facebook_payment(JsonView proof, const std::string& payment_id, const ShopItem& item) {
+    if (proof["payment_id"].text() != payment_id) {
+        throw Refusal("signed_request is for another payment", Refusal::FORBIDDEN);
+    }
+    if (proof["status"].text() != "completed") throw Refusal("the payment is not completed", Refusal::FORBIDDEN);
+    const JsonView amount = proof["amount"];
+    const double paid = amount.json().is_string() ? std::atof(amount.text().c_str()) : amount.number();
+    const double due = item.price * proof["quantity"].integer(1);
+    if (std::abs(paid - due) > CENT / 2) throw Refusal("the payment is not the item's price", Refusal::FORBIDDEN);
+}
+
 /// Returns false, and credits nothing, when the player has shown this payment before.
 bool take_payment(Visit& visit, const std::string& payment_id, const ShopItem& item) {
     const auto payer = visit.database.run("SELECT user_id FROM payments WHERE net_id = ? AND payment_id = ?",
@@ -72,11 +87,12 @@ Json lives_on_device_clock(const Player& player) {
 
 }  // namespace
 
-Json decode_payment_fb(Visit& visit, const Form& form) {
+Json decode_payment_fb(Visit& visit, const Form& form, JsonView proof) {
     if (visit.net_id != "fb") throw Refusal("net_id is not fb");
-    if (field(form, "signed_request").empty()) throw Refusal("signed_request is missing");
     const ShopItem& item = read_item(visit, form);
-    take_payment(visit, read_id(form, "payment_id"), item);
+    const std::string payment_id = read_id(form, "payment_id");
+    check_facebook_payment(proof, payment_id, item);
+    take_payment(visit, payment_id, item);
 
     // The game replaces each key that it is sent, and may have newer values of those that were not bought.
     const Player& me = visit.me();
@@ -89,17 +105,31 @@ Json decode_payment_fb(Visit& visit, const Form& form) {
 
 Json ok_payment(Visit& visit, const Form& form) {
     if (visit.net_id != "ok") throw Refusal("net_id is not ok");
-    if (take_payment(visit, read_id(form, "payment_id"), read_item(visit, form))) {
-        visit.me().notes["unconfirmed_since"] = unix_seconds(visit.now);
+    const std::string payment_id = read_id(form, "payment_id");
+    const ShopItem& item = read_item(visit, form);
+    if (take_payment(visit, payment_id, item)) {
+        visit.me().notes["unconfirmed"].push_back(
+            {{"payment_id", payment_id}, {"item_id", item.item_id}, {"time", unix_seconds(visit.now)}});
     }
     return success();
 }
 
+/// The oldest payment that is fresh and not yet confirmed, once. The game credits only the item that it names, so a
+/// payment for one item never completes the purchase of another.
 Json actions::check_purchase(Visit& visit, JsonView /*action*/) {
     Player& me = visit.me();
-    const bool paid = is_recent(visit, me.note("unconfirmed_since"));
-    me.notes.erase("unconfirmed_since");
-    return {{"success", paid}};
+    Json fresh = Json::array();
+    for (const JsonView payment : me.note("unconfirmed").items()) {
+        if (is_recent(visit, payment["time"])) fresh.push_back(payment.json());
+    }
+    me.notes.erase("unconfirmed");
+    if (fresh.empty()) return {{"success", false}};
+
+    const JsonView oldest = fresh.front();
+    Json reply{{"success", true}, {"item_id", oldest["item_id"].text()}, {"payment_id", oldest["payment_id"].text()}};
+    fresh.erase(fresh.begin());
+    if (!fresh.empty()) me.notes["unconfirmed"] = std::move(fresh);
+    return reply;
 }
 
 void note_saved_purchase(Visit& visit, JsonView changes) {
@@ -113,7 +143,7 @@ void note_saved_purchase(Visit& visit, JsonView changes) {
 
 void forget_purchase_in_progress(Player& player) {
     player.notes.erase("saved_purchase");
-    player.notes.erase("unconfirmed_since");
+    player.notes.erase("unconfirmed");
 }
 
 }  // namespace pendrake::server

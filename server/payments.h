@@ -7,9 +7,9 @@ namespace pendrake::server {
 // The game credits a purchase itself and saves the result, while the payment's proof reaches the server by another
 // request. The two arrive in either order, and the coins must count once.
 
-/// Takes the proof of a Facebook payment, and answers with the keys of the record that it decides.
-Json decode_payment_fb(Visit& visit, const Form& form);
-/// Takes OK's word of a payment, which `check_purchase` then confirms once.
+/// Takes Facebook's signed word of a payment, `proof`, and answers with the keys of the record that it decides.
+Json decode_payment_fb(Visit& visit, const Form& form, JsonView proof);
+/// Takes OK's word of a payment, which `check_purchase` then confirms once, naming the item.
 Json ok_payment(Visit& visit, const Form& form);
 
 /// Before a save is applied: remembers a rise of the balance that may be a purchase whose proof is on its way.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "server/actions.h"
 #include "server/payments.h"
@@ -9,11 +10,98 @@ namespace {
 /// They travel with a save, but are no keys of the record.
 constexpr const char* NOTICES[] = {"save", "preroll_ads", "reward_ads"};
 
-void check_types(const Json& changes, JsonView new_record) {
-    for (const auto& [key, usual] : new_record.members()) {
-        const bool fits =
-            !changes.contains(key) || std::string_view(changes[key].type_name()) == usual.json().type_name();
-        if (!fits) throw Refusal(key + " has the wrong type");
+/// A key that this server does not know is kept, but no larger than this as JSON text.
+constexpr std::size_t LARGEST_UNKNOWN_KEY = 16 * 1024;
+constexpr double MOST_COINS = 1e12;
+constexpr double MOST_LEVELS = 1000;
+constexpr double MOST_STARS = 3;
+/// Of lives, of seconds since 1970, of hours.
+constexpr double MOST_OF_ANYTHING = 1e12;
+
+bool whole(const Json& value, double least, double most) {
+    if (!value.is_number()) return false;
+    const double number = value.get<double>();
+    return number == std::trunc(number) && number >= least && number <= most;
+}
+
+/// An absent member passes, so that an older record's value stays readable.
+bool whole_member(const Json& record, const char* key, double least, double most) {
+    return !record.contains(key) || whole(record[key], least, most);
+}
+
+bool is_switch(const Json& value) { return value.is_boolean() || whole(value, 0, 1); }
+bool is_record(const Json& value) { return value.is_object(); }
+bool is_list(const Json& value) { return value.is_array(); }
+bool is_coins(const Json& value) { return whole(value, 0, MOST_COINS); }
+bool is_lang(const Json& value) { return value.is_string() && value.get_ref<const std::string&>().size() <= 16; }
+bool is_anything(const Json& /*value*/) { return true; }
+
+/// The game's own rules: a booster is never negative, nor are lives.
+bool is_stock(const Json& value) {
+    return value.is_object() &&
+           std::ranges::all_of(value, [](const Json& count) { return whole(count, 0, MOST_OF_ANYTHING); });
+}
+
+bool is_lives(const Json& value) {
+    if (!value.is_object() || !whole_member(value, "hearts", 0, MOST_OF_ANYTHING) ||
+        !whole_member(value, "delta", -MOST_OF_ANYTHING, MOST_OF_ANYTHING) ||
+        !whole_member(value, "timestamp", 0, MOST_OF_ANYTHING) ||
+        !whole_member(value, "timeout", 0, MOST_OF_ANYTHING)) {
+        return false;
+    }
+    if (value.value("hearts", 0.0) + value.value("delta", 0.0) < 0) return false;
+    if (!value.contains("unlimit") || value["unlimit"].is_null()) return true;
+    const Json& unlimit = value["unlimit"];
+    return unlimit.is_object() && whole_member(unlimit, "timestamp", 0, MOST_OF_ANYTHING) &&
+           whole_member(unlimit, "duration", 0, MOST_OF_ANYTHING) &&
+           whole_member(unlimit, "timeout", 0, MOST_OF_ANYTHING);
+}
+
+bool is_results(const Json& value) {
+    return value.is_array() && value.size() <= MOST_LEVELS && std::ranges::all_of(value, [](const Json& result) {
+               return result.is_object() && whole_member(result, "level_id", 0, MOST_LEVELS) &&
+                      whole_member(result, "stars", 0, MOST_STARS) && whole_member(result, "score", 0, MOST_COINS);
+           });
+}
+
+struct KnownKey {
+    const char* key;
+    bool (*fits)(const Json&);
+};
+
+constexpr KnownKey KNOWN_KEYS[] = {
+    {"sound", is_switch},
+    {"music", is_switch},
+    {"full_screen", is_switch},
+    {"lang", is_lang},
+    {"money", is_coins},
+    {"score", is_coins},
+    {"stars_info", is_record},
+    {"hearts_info", is_lives},
+    {"bonuses", is_stock},
+    {"asked_unlock", is_record},
+    {"received_unlock", is_record},
+    {"unlock_levels", is_record},
+    {"invited_friends", is_record},
+    {"received_money", is_record},
+    {"accepted_invites", is_record},
+    {"tutorials_shown", is_record},
+    {"presents_shown", is_record},
+    {"hints_shown", is_record},
+    {"levels_passed", is_results},
+    {"spin_info", is_record},
+    {"mailbox", is_list},
+    {"achievements", is_anything},
+};
+
+/// A save is checked before it is applied, so that what it plants cannot break the game's rules later.
+void check_changes(const Json& changes) {
+    for (const auto& [key, value] : changes.items()) {
+        const auto* known = std::ranges::find(KNOWN_KEYS, key, &KnownKey::key);
+        if (known != std::end(KNOWN_KEYS) && !known->fits(value)) throw Refusal(key + " has the wrong type or range");
+        if (known == std::end(KNOWN_KEYS) && json_text(value).size() > LARGEST_UNKNOWN_KEY) {
+            throw Refusal(key + " is too large");
+        }
     }
 }
 
@@ -22,13 +110,13 @@ void move_lives_to_server_clock(Json& changes, std::chrono::seconds time_delta) 
     if (on_device > Time()) changes["hearts_info"]["timestamp"] = unix_seconds(on_device + time_delta);
 }
 
-/// The reply that lists, best first, those of the players of whom `score_of` knows a score.
+/// The reply that lists, best first, those of the players of whom `score_of` knows a score from their results.
 template <class Score>
 Json rating(const Visit& visit, const std::vector<std::string>& user_ids, Score score_of) {
     std::map<std::string, std::int64_t> scores;
     for (const std::string& id : user_ids) {
-        const std::optional<Player> player = visit.look_up(id);
-        if (const auto score = player ? score_of(*player) : std::nullopt) scores[id] = *score;
+        const std::optional<Json> results = visit.results_of(id);
+        if (const auto score = results ? score_of(id, JsonView(*results)) : std::nullopt) scores[id] = *score;
     }
     Json::array_t rows;
     for (const auto& [id, score] : scores) rows.push_back({{"user_id", id}, {"score", score}});
@@ -50,7 +138,7 @@ Json init(Visit& visit, JsonView /*action*/) {
 Json save(Visit& visit, JsonView action) {
     Json changes = action.json();
     for (const char* notice : NOTICES) changes.erase(notice);
-    check_types(changes, visit.config["init_user_data"]);
+    check_changes(changes);
     move_lives_to_server_clock(changes, visit.time_delta);
 
     Player& me = visit.me();
@@ -70,9 +158,9 @@ Json stat(Visit& visit, JsonView action) {
 }
 
 Json get_rating(Visit& visit, JsonView action) {
-    return rating(visit, read_ids(action, "user_ids"), [](const Player& player) {
+    return rating(visit, read_ids(action, "user_ids"), [](const std::string& /*id*/, JsonView results) {
         std::int64_t total = 0;
-        for (const JsonView result : player["levels_passed"].items()) total += result["score"].integer();
+        for (const JsonView result : results.items()) total += result["score"].integer();
         return std::optional(total);
     });
 }
@@ -83,10 +171,10 @@ Json get_level_rating(Visit& visit, JsonView action) {
     std::vector<std::string> user_ids = read_ids(action, "user_ids");
     user_ids.push_back(visit.user_id);
 
-    return rating(visit, user_ids, [&](const Player& player) -> std::optional<int> {
-        const JsonView best = player["levels_passed"].at(level_id)["score"];
+    return rating(visit, user_ids, [&](const std::string& id, JsonView results) -> std::optional<int> {
+        const JsonView best = results.at(level_id)["score"];
         // The result that the player has just made may not be saved yet.
-        if (player.user_id == visit.user_id) return std::max(own_score, best.integer());
+        if (id == visit.user_id) return std::max(own_score, best.integer());
         return best.optional([](JsonView score) { return score.integer(); });
     });
 }

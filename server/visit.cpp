@@ -49,6 +49,14 @@ std::optional<Player> Visit::look_up(const std::string& id) const {
     return Player{.user_id = id, .record = std::move(columns[0]), .notes = std::move(columns[1])};
 }
 
+std::optional<Json> Visit::results_of(const std::string& id) const {
+    const auto row = database.run(
+        "SELECT json_array(json_extract(record, '$.levels_passed')) FROM players WHERE net_id = ? AND user_id = ?",
+        {net_id, id});
+    if (!row) return std::nullopt;
+    return std::move(Json::parse(*row)[0]);
+}
+
 Player Visit::new_player(const std::string& id) const {
     Player newcomer{.user_id = id, .record = config["init_user_data"].json()};
     as_record(newcomer.record["hearts_info"]).emplace("timestamp", unix_seconds(now));
@@ -57,8 +65,11 @@ Player Visit::new_player(const std::string& id) const {
 
 void Visit::write_back() {
     for (const auto& [id, changed] : players_) {
+        const std::string record = json_text(changed.record);
+        // Every request that reads the record would carry it, under the lock that the others wait for.
+        if (record.size() > LARGEST_RECORD) throw Refusal("the record would be too large");
         database.run("INSERT OR REPLACE INTO players VALUES (?, ?, ?, ?)",
-                     {net_id, id, json_text(changed.record), json_text(changed.notes)});
+                     {net_id, id, record, json_text(changed.notes)});
     }
 }
 

@@ -8,6 +8,9 @@ namespace pendrake::server {
 
 void create_tables(Database& database);
 
+/// The most that a player's record may hold, as JSON text.
+constexpr std::size_t LARGEST_RECORD = 256 * 1024;
+
 /// One request of one player, inside its transaction. Each network has players of its own.
 class Visit {
 public:
@@ -19,6 +22,8 @@ public:
     Player& player(const std::string& id);
     /// Only to read; nothing for somebody who has never played.
     std::optional<Player> look_up(const std::string& id) const;
+    /// Only the `levels_passed` of somebody who has played. A rating reads many records, and needs no more of them.
+    std::optional<Json> results_of(const std::string& id) const;
     /// Stores every player who was asked for.
     void write_back();
 

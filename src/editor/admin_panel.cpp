@@ -57,14 +57,18 @@ void AdminPanel::load() {
 }
 
 void AdminPanel::display_level() {
+    update_field_txt();
+    dev_field_.update_field_items(level_);
+}
+
+void AdminPanel::update_field_txt() {
     clip_->text("time_limit_txt").set_text(std::to_string(level_.time));
     clip_->text("moves_limit_txt").set_text(std::to_string(level_.moves));
-    palettes_.show(level_);
-    dev_field_.set_draft(draft_of(level_));
+    palettes_.update_field_txt(level_);
 }
 
 bool AdminPanel::update_level() {
-    level_.fields = fields_of(dev_field_.draft());
+    level_.fields = fields_of(dev_field_.field_items());
     level_.tutorial.clear();
     level_.time = typed("time_limit_txt");
     level_.moves = typed("moves_limit_txt");
@@ -80,16 +84,22 @@ bool AdminPanel::update_level() {
 }
 
 void AdminPanel::play() {
-    if (update_level()) send(SHOW_ADMIN_GAME, {level_id_, std::make_shared<Level>(level_)});
+    if (!update_level()) return;
+    if (const auto fault = check_play_test(level_)) return show_message(ERROR_TITLE, *fault);
+    send(SHOW_ADMIN_GAME, {level_id_, std::make_shared<Level>(level_)});
 }
 
 void AdminPanel::save() {
     if (!update_level()) return;
+    game_data_.system.save_file("levels.xml", get_xml_data(),
+                                scope_.guard([this](const SaveOutcome& outcome) { report(outcome); }));
+}
+
+std::string AdminPanel::get_xml_data() {
     Levels& levels = game_data_.levels;
     if (level_id_ >= std::ssize(levels)) levels.resize(level_id_ + 1, std::make_shared<Level>());
     levels[level_id_] = std::make_shared<Level>(level_);
-    game_data_.system.save_file("levels.xml", write_levels(levels),
-                                scope_.guard([this](const SaveOutcome& outcome) { report(outcome); }));
+    return write_levels(levels);
 }
 
 void AdminPanel::report(const SaveOutcome& outcome) {

@@ -27,11 +27,15 @@ public:
 private:
     int typed(std::string_view field) const;
     void load();
+    /// Fills the texts and the grids from the working record.
     void display_level();
+    void update_field_txt();
     /// Builds the working record from what is on the screen, and returns whether it passes the checks.
     bool update_level();
     void play();
     void save();
+    /// The text of the whole levels file, once the working record has taken its place in the table.
+    std::string get_xml_data();
     void report(const SaveOutcome& outcome);
     void show_message(std::string title, std::string_view info);
 

@@ -8,7 +8,6 @@
 namespace pendrake {
 namespace {
 
-constexpr std::array FIELD_TABS{"field1", "field2", "field3"};
 constexpr std::array BOTTOM_TO_TOP{Layer::tile,      Layer::item,      Layer::lock, Layer::block,
                                    Layer::tutorial1, Layer::tutorial2, Layer::cell};
 
@@ -16,9 +15,13 @@ constexpr std::array BOTTOM_TO_TOP{Layer::tile,      Layer::item,      Layer::lo
 
 DevField::DevField(GameData& game_data, Clip& panel, const Palettes& palettes)
     : Widget(game_data, panel), palettes_(palettes), area_(panel.clip("dev_field")) {
-    for (std::size_t id = 0; id < FIELD_TABS.size(); ++id) {
-        panel.part(FIELD_TABS[id]).set_hand_cursor(true);
-        scope_.listen(panel.part(FIELD_TABS[id]), CLICK, [this, id] { show_field(id); });
+    for (std::size_t id = 0; id < all_fields().size(); ++id) {
+        Node& tab = panel.part(all_fields()[id]);
+        tab.set_hand_cursor(true);
+        scope_.listen(tab, CLICK, [this, id] {
+            field_id_ = id;
+            display_field_items();
+        });
     }
     area_.set_hand_cursor(true);
     area_.set_mouse_children(false);
@@ -28,21 +31,25 @@ DevField::DevField(GameData& game_data, Clip& panel, const Palettes& palettes)
     for (int y = 0; y < DraftGrid::ROWS; ++y) {
         for (int x = 0; x < DraftGrid::COLS; ++x) {
             const Point centre{(x + 0.5) * cell_size().x, (y + 0.5) * cell_size().y};
-            field_items_.push_back(holder.add(game_data.bundle.make("DevFieldItem"), centre));
+            cells_.push_back(holder.add(game_data.bundle.make("DevFieldItem"), centre));
         }
     }
 }
 
 Point DevField::cell_size() const { return {game_data_.config->dim.item_width, game_data_.config->dim.item_height}; }
 
-void DevField::set_draft(Draft draft) {
-    draft_ = std::move(draft);
-    show_field(field_id_);
+std::span<const std::string_view> all_fields() {
+    static constexpr std::array<std::string_view, std::tuple_size_v<Draft>> tabs{"field1", "field2", "field3"};
+    return tabs;
 }
 
-void DevField::show_field(std::size_t field_id) {
-    field_id_ = field_id;
-    for (std::size_t id = 0; id < FIELD_TABS.size(); ++id) highlight(clip_->part(FIELD_TABS[id]), id == field_id);
+void DevField::update_field_items(const Level& level) {
+    field_items_ = draft_of(level);
+    display_field_items();
+}
+
+void DevField::display_field_items() {
+    for (std::size_t id = 0; id < all_fields().size(); ++id) highlight(clip_->part(all_fields()[id]), id == field_id_);
     for (int y = 0; y < DraftGrid::ROWS; ++y) {
         for (int x = 0; x < DraftGrid::COLS; ++x) display_cell({x, y});
     }
@@ -56,14 +63,14 @@ void DevField::paint(Point stage_point) {
     if (!DraftGrid::contains(pos)) return;
 
     const PaletteEntry& selection = palettes_.current_selection();
-    draft_[field_id_][pos].paint(selection.layer, selection.code);
+    field_items_[field_id_][pos].update(selection.layer, selection.code);
     display_cell(pos);
     if (selection.layer == Layer::cell) create_border();
 }
 
 void DevField::display_cell(Pos pos) {
-    const CellCodes& codes = draft_[field_id_][pos];
-    Clip& item = *field_items_[pos.pos_y * DraftGrid::COLS + pos.pos_x];
+    const DevFieldItem& codes = field_items_[field_id_][pos];
+    Clip& item = *cells_[pos.pos_y * DraftGrid::COLS + pos.pos_x];
     item.set_alpha(codes.is_visible() ? 1 : 0);
     Clip& layers = item.clip("layers");
     layers.remove_children();
@@ -73,7 +80,9 @@ void DevField::display_cell(Pos pos) {
 }
 
 void DevField::create_border() {
-    const auto has_cell = [this](Pos pos) { return DraftGrid::contains(pos) && draft_[field_id_][pos].is_visible(); };
+    const auto has_cell = [this](Pos pos) {
+        return DraftGrid::contains(pos) && field_items_[field_id_][pos].is_visible();
+    };
     Clip& holder = area_.clip("border_holder");
     holder.set_position(cell_size() * 0.5);
     draw_outline(holder, game_data_.bundle, {DraftGrid::COLS, DraftGrid::ROWS, cell_size(), has_cell});

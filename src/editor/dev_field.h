@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "editor/draft.h"
 #include "shell/services/widget.h"
 
@@ -7,16 +9,20 @@ namespace pendrake {
 
 class Palettes;
 
-/// The grid area with its three tabs. It shows one grid of the draft, and paints on it where it is clicked.
+/// The names of the three field tabs, in the order of the grids.
+std::span<const std::string_view> all_fields();
+
+/// The grid area with its three tabs. It shows one of the three grids, and paints on it where it is clicked.
 class DevField : public Widget {
 public:
     DevField(GameData& game_data, Clip& panel, const Palettes& palettes);
 
-    const Draft& draft() const { return draft_; }
-    void set_draft(Draft draft);
+    const Draft& field_items() const { return field_items_; }
+    /// Fills the grids from the level's fields, each in the middle of its own, and shows the current one.
+    void update_field_items(const Level& level);
 
 private:
-    void show_field(std::size_t field_id);
+    void display_field_items();
     void paint(Point stage_point);
     void display_cell(Pos pos);
     void create_border();
@@ -24,10 +30,10 @@ private:
 
     const Palettes& palettes_;
     Clip& area_;
-    Draft draft_;
+    Draft field_items_;
     std::size_t field_id_ = 0;
-    /// A `DevFieldItem` for each place of the grid, row by row.
-    std::vector<ClipPtr> field_items_;
+    /// The clip that shows each place of the current grid, row by row.
+    std::vector<ClipPtr> cells_;
 };
 
 }  // namespace pendrake

@@ -5,11 +5,12 @@
 
 namespace pendrake {
 
-DevWindow::DevWindow(GameData& game_data) : Widget(game_data, "DevWindow"), left_x_(clip_->part("button_left").x()) {}
+DevWindow::DevWindow(GameData& game_data, std::string_view clip_name)
+    : Widget(game_data, clip_name), left_x_(clip_->part("button_left").x()) {}
 
-void DevWindow::show(Clip& holder, const DevWindowParams& params) {
+void DevWindow::show(Clip& holder, const DevWindowParams& params, std::optional<Point> position) {
     scope_.cancel();
-    holder.add(clip_, {game_data_.config->dim.W / 2, game_data_.config->dim.H / 2});
+    holder.add(clip_, position.value_or(Point{game_data_.config->dim.W / 2, game_data_.config->dim.H / 2}));
     clip_->text("title_txt").set_text(params.title);
     clip_->text("info_txt").set_text(params.info);
 

@@ -23,10 +23,12 @@ struct DevWindowParams {
 /// The developer's message box. Its texts are built in, not translated.
 class DevWindow : public Widget {
 public:
-    explicit DevWindow(GameData& game_data);
+    /// The art may draw it as a box, "DevWindow", or as a bar, "DevBar".
+    explicit DevWindow(GameData& game_data, std::string_view clip_name = "DevWindow");
 
-    /// Puts it in the middle of the stage, on top in the holder, in place of whatever it said before.
-    void show(Clip& holder, const DevWindowParams& params);
+    /// Puts it on top in the holder, in place of whatever it said before: in the middle of the stage, unless told
+    /// where.
+    void show(Clip& holder, const DevWindowParams& params, std::optional<Point> position = std::nullopt);
 
 private:
     void set_up(Clip& button, const std::optional<DevWindowParams::Button>& params);

@@ -23,7 +23,7 @@ DraftGrid grid_with(const Field& field) {
     for (int y = 0; y < rows_of(field); ++y) {
         for (int x = 0; x < columns_of(field); ++x) {
             for (const auto& [layer, matrix] : MATRICES) {
-                grid[corner + Pos{x, y}].paint(layer, std::string(code_at(field.*matrix, {x, y})));
+                grid[corner + Pos{x, y}].update(layer, std::string(code_at(field.*matrix, {x, y})));
             }
         }
     }
@@ -55,10 +55,16 @@ Field field_from(const DraftGrid& grid, const Box& box) {
 
 }  // namespace
 
-void CellCodes::paint(Layer layer, const std::string& code) {
-    std::string& held = codes_[static_cast<std::size_t>(layer)];
+DevFieldItem::Attributes DevFieldItem::get_def_attributes() {
+    Attributes attr;
+    attr.fill("-");
+    return attr;
+}
+
+void DevFieldItem::update(Layer layer, const std::string& code) {
+    std::string& held = attr_[static_cast<std::size_t>(layer)];
     held = held == code ? "-" : code;
-    if (!is_visible()) codes_.fill("-");
+    if (!is_visible()) clear();
 }
 
 bool fits_the_grid(const Level& level) {
@@ -85,7 +91,7 @@ std::vector<Field> fields_of(const Draft& draft) {
 }
 
 bool check_field_items_empty(const DraftGrid& grid) {
-    return std::ranges::none_of(grid.rows | std::views::join, &CellCodes::is_visible);
+    return std::ranges::none_of(grid.rows | std::views::join, &DevFieldItem::is_visible);
 }
 
 }  // namespace pendrake

@@ -12,31 +12,36 @@ namespace pendrake {
 enum class Layer { cell, item, block, tile, lock, tutorial1, tutorial2 };
 inline constexpr std::size_t LAYER_COUNT = 7;
 
-/// The seven codes of one place; "-" is nothing.
-class CellCodes {
+/// One place of a grid: its seven codes, by layer; "-" is nothing.
+class DevFieldItem {
 public:
-    CellCodes() { codes_.fill("-"); }
+    using Attributes = std::array<std::string, LAYER_COUNT>;
 
-    const std::string& operator[](Layer layer) const { return codes_[static_cast<std::size_t>(layer)]; }
+    /// All seven "-".
+    static Attributes get_def_attributes();
+
+    const std::string& operator[](Layer layer) const { return attr_[static_cast<std::size_t>(layer)]; }
+    const Attributes& get_info() const { return attr_; }
     bool is_visible() const { return (*this)[Layer::cell] != "-"; }
 
     /// Painting a code twice takes it away. Without a cell there is nothing to paint on, and a cell that goes takes all
     /// its layers with it.
-    void paint(Layer layer, const std::string& code);
+    void update(Layer layer, const std::string& code);
+    void clear() { attr_ = get_def_attributes(); }
 
 private:
-    std::array<std::string, LAYER_COUNT> codes_;
+    Attributes attr_ = get_def_attributes();
 };
 
 struct DraftGrid {
-    static constexpr int ROWS = 11;
-    static constexpr int COLS = 17;
+    static constexpr int ROWS = Field::MOST_ROWS;
+    static constexpr int COLS = Field::MOST_COLUMNS;
 
     static bool contains(Pos pos) { return pos.pos_x >= 0 && pos.pos_x < COLS && pos.pos_y >= 0 && pos.pos_y < ROWS; }
-    CellCodes& operator[](Pos pos) { return rows.at(pos.pos_y).at(pos.pos_x); }
-    const CellCodes& operator[](Pos pos) const { return rows.at(pos.pos_y).at(pos.pos_x); }
+    DevFieldItem& operator[](Pos pos) { return rows.at(pos.pos_y).at(pos.pos_x); }
+    const DevFieldItem& operator[](Pos pos) const { return rows.at(pos.pos_y).at(pos.pos_x); }
 
-    std::array<std::array<CellCodes, COLS>, ROWS> rows;
+    std::array<std::array<DevFieldItem, COLS>, ROWS> rows;
 };
 
 using Draft = std::array<DraftGrid, 3>;

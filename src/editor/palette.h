@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ struct PaletteNames {
     std::string_view clip;
 };
 
-inline constexpr auto PALETTES = std::to_array<PaletteNames>({
+inline constexpr auto PANELS = std::to_array<PaletteNames>({
     {"cells_panel", "DevCellsPanel"},
     {"normal_panel", "DevNormalPanel"},
     {"bonus_panel", "DevBonusPanel"},
@@ -30,6 +31,9 @@ inline constexpr auto PALETTES = std::to_array<PaletteNames>({
     {"marks_panel", "DevMarksPanel"},
     {"tutorial_panel", "DevTutorialPanel"},
 });
+
+/// The palettes' tabs and clips, in the order of `Palette`.
+inline std::span<const PaletteNames> all_panels() { return PANELS; }
 
 /// One thing that can be painted.
 struct PaletteEntry {

@@ -46,7 +46,7 @@ void highlight(Node& part, bool chosen) {
 }
 
 Palettes::Palettes(GameData& game_data, Clip& panel) : Widget(game_data, panel) {
-    for (const auto& [tab, clip_name] : PALETTES) {
+    for (const auto& [tab, clip_name] : all_panels()) {
         panel.part(tab).set_hand_cursor(true);
         scope_.listen(panel.part(tab), CLICK, [this, index = palettes_.size()] { open(index); });
         palettes_.push_back(game_data.bundle.make(clip_name));
@@ -64,7 +64,7 @@ void Palettes::open(std::size_t index) {
     Clip& holder = clip_->clip("panel_holder");
     holder.remove_children();
     holder.add(palettes_[index]);
-    for (std::size_t i = 0; i < PALETTES.size(); ++i) highlight(clip_->part(PALETTES[i].tab), i == index);
+    for (std::size_t i = 0; i < all_panels().size(); ++i) highlight(clip_->part(all_panels()[i].tab), i == index);
 }
 
 void Palettes::select(const PaletteEntry& entry) {
@@ -73,7 +73,7 @@ void Palettes::select(const PaletteEntry& entry) {
     selection_ = &entry;
 }
 
-void Palettes::show(const Level& level) {
+void Palettes::update_field_txt(const Level& level) {
     for (const GemTexts& kind : GEM_TEXTS) {
         for (int id = 1; TextField* field = text_of(clip_of(kind.palette), kind, id); ++id) {
             int number = std::ranges::count(level.*kind.possible, id) > 0 ? 0 : -1;

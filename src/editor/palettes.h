@@ -13,7 +13,7 @@ public:
     const PaletteEntry& current_selection() const { return *selection_; }
 
     /// Shows the level's gem kinds, targets and spreading periods.
-    void show(const Level& level);
+    void update_field_txt(const Level& level);
     /// Puts them into a level whose fields are in place.
     void read_into(Level& level) const;
 

@@ -26,6 +26,8 @@ public:
     virtual void stop_all() = 0;
     /// Multiplies the volume of every channel, those started later included.
     virtual void set_global_volume(double volume) = 0;
+    /// While held, every sound stands where it is, and those started meanwhile wait with them.
+    virtual void hold(bool held) = 0;
 };
 
 }  // namespace pendrake

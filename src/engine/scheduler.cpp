@@ -10,9 +10,10 @@ void run_if_live(const std::shared_ptr<Task>& task) {
 }  // namespace
 
 void Scheduler::run_until(Duration time) {
-    while (next_frame_time() <= time) {
+    // A task may hold the clock, and then what follows it waits.
+    while (!held_ && next_frame_time() <= time) {
         run_timers_until(next_frame_time());
-        tick();
+        if (!held_) tick();
     }
     run_timers_until(time);
 }
@@ -22,13 +23,13 @@ void Scheduler::schedule(std::weak_ptr<Task> task, Duration due) {
 }
 
 void Scheduler::run_timers_until(Duration time) {
-    while (!appointments_.empty() && appointments_.top().due <= time) {
+    while (!held_ && !appointments_.empty() && appointments_.top().due <= time) {
         now_ = std::max(now_, appointments_.top().due);
         const auto task = appointments_.top().task.lock();
         appointments_.pop();
         run_if_live(task);
     }
-    now_ = std::max(now_, time);
+    if (!held_) now_ = std::max(now_, time);
 }
 
 void Scheduler::tick() {

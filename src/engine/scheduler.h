@@ -24,8 +24,14 @@ public:
     std::int64_t frame() const { return frame_; }
     Duration next_frame_time() const { return Duration(1s) * (frame_ + 1) / FRAME_RATE; }
 
+    /// Does nothing while the clock is held.
     void run_until(Duration time);
     void run_for(Duration span) { run_until(now_ + span); }
+
+    /// While held, the clock stands still however long its driver waits, and nothing that is due runs: the game holds
+    /// it while the player is away. Whatever drives it need not wake for it then.
+    void hold(bool held) { held_ = held; }
+    bool held() const { return held_; }
 
     /// Runs the task once. Tasks due together run in the order in which they were given, and before that moment's tick.
     void schedule(std::weak_ptr<Task> task, Duration due);
@@ -48,6 +54,7 @@ private:
 
     Duration now_{};
     std::int64_t frame_ = 0;
+    bool held_ = false;
     std::uint64_t appointments_made_ = 0;
     std::priority_queue<Appointment, std::vector<Appointment>, std::greater<>> appointments_;
     std::vector<std::weak_ptr<Task>> frame_tasks_;

@@ -28,6 +28,8 @@ struct CursorEnd {
 inline constexpr EventType<> UPDATE_MOVES{"UPDATE_MOVES"};
 /// The level's first field has filled and come to rest.
 inline constexpr EventType<> FIELD_APPEARED{"FIELD_APPEARED"};
+/// No move is left, and no reshuffle can make one. Not while moves are blocked.
+inline constexpr EventType<> BOARD_STUCK{"BOARD_STUCK"};
 /// A coin was collected.
 inline constexpr EventType<CollectedGem> MOVE_GEM_MONEY{"MOVE_GEM_MONEY"};
 /// A lock was broken.

@@ -4,6 +4,7 @@
 #include "gems/config.h"
 #include "gems/field/board.h"
 #include "gems/field/gem.h"
+#include "gems/rules/stuck.h"
 
 namespace pendrake {
 namespace {
@@ -122,7 +123,15 @@ void GemsManager::apply_reshuffle() {
 void GemsManager::check_reshuffle() {
     if (!check_no_activity()) return;
     calm_at_ = scope_.now();
-    if (!tutorial_.active() && !get_hint_pair(board_.state(), board_.random)) bonus_manager_.shuffle_gems();
+    const BoardState state = board_.state();
+    if (tutorial_.active() || get_hint_pair(state, board_.random)) return;
+    // Reshuffled every few seconds, such a board would be neither won nor lost. A coin can still be taken.
+    if (!check_mendable(state, Deal::as_dealt) &&
+        !state.any_of([](auto& cell) { return cell.holds(GemType::money); })) {
+        if (!input_.moves_blocked()) board_.send(BOARD_STUCK);
+        return;
+    }
+    bonus_manager_.shuffle_gems();
 }
 
 void GemsManager::apply_post_level_candies(Scope::Action callback) {

@@ -28,7 +28,11 @@ public:
     void destroy() { cursor_.abort(); }
 
     void block_moves() { input_.set_moves_blocked(true); }
-    void unblock_moves() { input_.set_moves_blocked(false); }
+    /// A hint that fell due while moves were blocked was passed over, so it is armed anew.
+    void unblock_moves() {
+        input_.set_moves_blocked(false);
+        reset_hint();
+    }
     bool takes_moves() const;
     void game_pause();
     void reset_hint() { hint_.reset_hint(); }

@@ -53,7 +53,7 @@ PlayingField::~PlayingField() = default;
 void PlayingField::start_level(LevelPtr level, int level_id) {
     destroy_field();
     play_ = std::make_unique<Play>(*this, std::move(level), level_id);
-    relay(play_->board, UPDATE_MOVES, UPDATE_SCORE, MOVE_GEM_MONEY, MAKE_QUAKE, UPDATE_FIELD_LOCATION,
+    relay(play_->board, UPDATE_MOVES, BOARD_STUCK, UPDATE_SCORE, MOVE_GEM_MONEY, MAKE_QUAKE, UPDATE_FIELD_LOCATION,
           MAKE_DRACULA_RESIZE, UNSET_CURSOR, UPDATE_MONEY, SHOW_SCENE, UPDATE_TUTORIAL, SOUND_EVENT);
 
     if (!play_->board.level->fields.empty()) play_->show_field(0);

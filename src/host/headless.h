@@ -55,11 +55,14 @@ public:
     void stop(Channel channel) override { voices_.erase(channel); }
     void stop_all() override { voices_.clear(); }
     void set_global_volume(double volume) override { global_volume_ = volume; }
+    /// The sounds keep their time by the program clock, which stands still with them.
+    void hold(bool held) override { held_ = held; }
 
     /// The names of the sounds started since the last call.
     std::vector<std::string> take_played();
     std::vector<Voice> voices() const;
     double global_volume() const { return global_volume_; }
+    bool held() const { return held_; }
 
 private:
     bool sounding(const Voice& voice) const { return voice.loop || scheduler_.now() < voice.start + 1s; }
@@ -67,6 +70,7 @@ private:
     const Scheduler& scheduler_;
     std::uint64_t started_ = 0;
     double global_volume_ = 1;
+    bool held_ = false;
     std::map<Channel, Voice> voices_;
     std::vector<std::string> played_;
 };

@@ -58,6 +58,11 @@ void Mixer::set_global_volume(double volume) {
     global_volume_ = clamped(volume);
 }
 
+void Mixer::hold(bool held) {
+    const std::scoped_lock lock(mutex_);
+    held_ = held;
+}
+
 void Mixer::decode_ahead() {
     // A chunk for each in turn, so that a new sound does not wait while another fills its whole ring.
     for (bool hungry = true; hungry;) {
@@ -69,6 +74,7 @@ void Mixer::decode_ahead() {
 void Mixer::mix(std::span<AudioFrame> output) {
     std::ranges::fill(output, AudioFrame{});
     const std::scoped_lock lock(mutex_);
+    if (held_) return;
     for (Voice& voice : voices_) {
         if (!voice.finished()) add_voice(voice, output);
     }

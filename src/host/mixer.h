@@ -24,6 +24,7 @@ public:
     void stop(Channel channel) override;
     void stop_all() override;
     void set_global_volume(double volume) override;
+    void hold(bool held) override;
 
     /// Tops up every playing sound's stream, and lets go of those that have finished.
     void decode_ahead();
@@ -51,6 +52,7 @@ private:
     std::vector<Voice> voices_;
     std::uint64_t channels_given_ = 0;
     float global_volume_ = 1;
+    bool held_ = false;
     Limiter limiter_;
 };
 

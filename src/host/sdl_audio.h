@@ -23,6 +23,7 @@ public:
     void stop(Channel channel) override { mixer_.stop(channel); }
     void stop_all() override { mixer_.stop_all(); }
     void set_global_volume(double volume) override { mixer_.set_global_volume(volume); }
+    void hold(bool held) override { mixer_.hold(held); }
 
 private:
     void keep_decoding(const std::stop_token& stop);

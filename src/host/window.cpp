@@ -95,15 +95,23 @@ Window::~Window() = default;
 void Window::run(Scheduler& scheduler, Stage& stage, Http& http) {
     Clock::time_point epoch = Clock::now() - scheduler.now();
     std::int64_t drawn_frame = -1;
+    bool repaint = false;
     while (!closed_) {
-        if (std::exchange(drawn_frame, scheduler.frame()) != scheduler.frame() && !hidden()) draw(stage);
+        const bool ticked = std::exchange(drawn_frame, scheduler.frame()) != scheduler.frame();
+        if ((ticked || std::exchange(repaint, false)) && !hidden()) draw(stage);
 
-        const Duration due = hidden() ? scheduler.now() + HIDDEN_PERIOD : scheduler.next_frame_time();
+        const bool resting = hidden() || scheduler.held();
+        const Duration due = resting ? scheduler.now() + HIDDEN_PERIOD : scheduler.next_frame_time();
         const auto rest = std::chrono::ceil<std::chrono::milliseconds>(epoch + due - Clock::now());
         if (rest > 0ms) SDL_WaitEventTimeout(nullptr, static_cast<int>(rest.count()));
 
-        epoch = std::max(epoch, Clock::now() - scheduler.now() - LONGEST_CATCH_UP);
-        for (SDL_Event event; SDL_PollEvent(&event);) handle(event, stage);
+        // A held clock goes on from where it stood.
+        epoch = scheduler.held() ? Clock::now() - scheduler.now()
+                                 : std::max(epoch, Clock::now() - scheduler.now() - LONGEST_CATCH_UP);
+        bool events = false;
+        for (SDL_Event event; SDL_PollEvent(&event); events = true) handle(event, stage);
+        // No frame comes while the clock is held, so what the events changed, the pause sign first, is drawn at once.
+        repaint = events && scheduler.held();
         follow_display_state();
         follow_save_dialog();
         http.poll(0ms);
@@ -156,6 +164,8 @@ void Window::handle_window_event(const SDL_WindowEvent& event, Stage& stage) {
             if (!std::exchange(active_, true)) send(APPLICATION_ACTIVATED);
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
             if (std::exchange(active_, false)) send(APPLICATION_DEACTIVATED);
             break;
         default: break;

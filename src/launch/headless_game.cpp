@@ -22,6 +22,11 @@ bool HeadlessGame::wait_until(const std::function<bool()>& condition, Duration l
     const Duration end = scheduler.now() + limit;
     for (await_replies(); !condition(); await_replies()) {
         if (scheduler.now() >= end) return false;
+        // The game stands still while the player is away, but the device clock goes on.
+        if (scheduler.held()) {
+            system.start_time += std::chrono::floor<DeviceTime::duration>(end - scheduler.now());
+            return false;
+        }
         scheduler.run_until(std::min(end, scheduler.next_frame_time()));
     }
     return true;

@@ -22,7 +22,8 @@ public:
     /// The bundle and the store must outlive it. Its end is the program's end, which flushes the store.
     HeadlessGame(Bundle& bundle, Store& store, const Startup& startup, const Setting& setting);
 
-    /// Whenever a request is in flight, its reply arrives before the clock moves on.
+    /// Whenever a request is in flight, its reply arrives before the clock moves on. While the game holds its clock,
+    /// only the device clock moves.
     void wait(Duration span);
     /// Returns whether the condition came to hold, on some frame, within the limit.
     bool wait_until(const std::function<bool()>& condition, Duration limit);

@@ -60,6 +60,12 @@ void GamePlay::listen_to_board() {
     relay(board, SOUND_EVENT, UPDATE_TUTORIAL, UPDATE_MONEY, SHOW_SCENE);
     scope_.listen(board, FIELD_APPEARED, [this] { show_targets(); });
     scope_.listen(board, UPDATE_MOVES, [this] { left_panel_.update_moves(-1); });
+    // With no move to be had, the moves that are left are lost as surely as if they had been made.
+    scope_.listen(board, BOARD_STUCK, [this] {
+        if (!undecided()) return;
+        playing_field_.block_moves();
+        lose(FailId::moves);
+    });
     scope_.listen(board, UPDATE_SCORE, [this](const ScoreParams& params) { update_score(params); });
     scope_.listen(board, MOVE_GEM_MONEY, [this](const CollectedGem& coin) { left_panel_.move_gem_money(coin); });
     scope_.listen(board, UNSET_CURSOR, [this](const CursorEnd& end) { boosters_panel_.unset_cursor(end); });
@@ -100,12 +106,13 @@ void GamePlay::show_level(const ShowParams& params) {
     start_level(game_data_.levels.at(params.level_id), params.level_id);
 }
 
-void GamePlay::start_level(LevelPtr level, int level_id) {
+void GamePlay::start_level(LevelPtr level, int level_id, bool play_test) {
     destroy();
     clip_->clip("admin_holder").remove_children();
     level_ = std::move(level);
     level_id_ = level_id;
     level_active_ = true;
+    play_test_ = play_test;
 
     playing_field_.start_level(level_, level_id);
     playing_field_.block_moves();
@@ -118,6 +125,7 @@ void GamePlay::start_level(LevelPtr level, int level_id) {
 }
 
 void GamePlay::destroy() {
+    if (debug_) debug_->remove_box();
     if (!std::exchange(level_active_, false)) return;
     playing_field_.destroy_field();
     level_scope_.cancel();
@@ -143,15 +151,14 @@ void GamePlay::show_targets() {
     Clip& popup = *clip_->clip("aux_holder").add(level_targets_.clip());
     popup.set_scale_y(0.1);
     level_scope_.tween(popup, 200ms).scale_y(1);
-    level_scope_.after(500ms, [this] {
-        left_panel_.start_level();
-        block_input(left_panel_.level_complete());
-    });
+    level_scope_.after(500ms, [this] { block_input(left_panel_.level_complete()); });
 }
 
+/// The clock of a timed level starts here, with the first move the player can make: reading the targets costs no time.
 void GamePlay::begin_play() {
     level_targets_.clip()->remove();
     if (left_panel_.level_complete()) return;
+    left_panel_.start_level();
     playing_field_.start_tutorial(board_motion_.field_scale());
     playing_field_.unblock_moves();
 }
@@ -192,6 +199,7 @@ void GamePlay::add_extra_bonus() {
     const bool met_while_lost = left_panel_.level_failed() && left_panel_.targets_complete();
     left_panel_.add_extra_bonus();
     playing_field_.unblock_moves();
+    if (debug_) debug_->remove_box();
     if (met_while_lost) win();
 }
 
@@ -232,13 +240,20 @@ void GamePlay::play_banner(Scope::Action then) {
 void GamePlay::report_result(bool new_level) {
     block_input(false);
     const LevelResult result{level_id_, left_panel_.get_stars(), left_panel_.get_score()};
-    game_data_.utils->level_finished(result, [&](const RuleResult&) {
+    const auto show_result = [&](const RuleResult&) {
         send(SHOW_WINDOW, {.window_id = "level_complete",
                            .level_id = result.level_id,
                            .stars = result.stars,
                            .score = result.score,
                            .new_level = new_level});
-    });
+    };
+    // A play-test took no life, and its level may be one that the player has not reached, or that is not in the
+    // table at all: its result would be stored there, and a life given back. The map then has nothing new to show.
+    if (play_test_) {
+        new_level = false;
+        return show_result({.success = true});
+    }
+    game_data_.utils->level_finished(result, show_result);
 }
 
 }  // namespace pendrake

@@ -28,8 +28,9 @@ public:
 
     /// Starts a level of the table, which `check_playable` must have passed.
     void show_level(const ShowParams& params);
-    /// Starts that record under that id, in place of a level that is still running.
-    void start_level(LevelPtr level, int level_id);
+    /// Starts that record under that id, in place of a level that is still running. A play-test leaves the player's
+    /// record as it was, whatever its end.
+    void start_level(LevelPtr level, int level_id, bool play_test = false);
     /// Ends the level, and everything that it has pending.
     void destroy();
 
@@ -45,6 +46,7 @@ public:
 
     bool level_active() const { return level_active_; }
     int level_id() const { return level_id_; }
+    bool play_test() const { return play_test_; }
     const LevelPtr& level() const { return level_; }
     const PlayingField& playing_field() const { return playing_field_; }
     const LeftPanel& left_panel() const { return left_panel_; }
@@ -88,6 +90,7 @@ private:
     LevelPtr level_;
     int level_id_ = 0;
     bool level_active_ = false;
+    bool play_test_ = false;
 };
 
 }  // namespace pendrake

@@ -5,41 +5,59 @@
 #include "shell/services/game_data.h"
 
 namespace pendrake {
+namespace {
+
+/// From the foot of the stage to the middle of the bar.
+constexpr double BAR_RAISE = 38;
+
+}  // namespace
 
 LevelDebug::LevelDebug(GameData& game_data, GamePlay& scene)
-    : scene_(scene),
+    : game_data_(game_data),
+      scene_(scene),
       admin_holder_(scene.clip().clip("admin_holder")),
       admin_panel_(game_data),
-      box_(game_data),
+      box_(game_data, "DevBar"),
       scope_(game_data.scheduler) {
     scope_.listen(game_data.stage, KEY_DOWN, [this](const KeyEvent& event) { press(event.key); });
     scope_.listen(admin_panel_, SHOW_ADMIN_GAME,
-                  [this](const AdminLevel& test) { scene_.start_level(test.level, test.level_id); });
+                  [this](const AdminLevel& test) { scene_.start_level(test.level, test.level_id, true); });
 }
 
 void LevelDebug::press(Key key) {
     if (!scene_.level_active()) return;
     if (key == Key{'Q'}) return show_admin_panel();
     // A level that is won already would be reported twice, and give back two lives.
-    if (scene_.left_panel().level_complete()) return;
-    if (key == Key{'1'}) scene_.win();
-    if (key == Key{'2'}) scene_.lose(FailId::moves);
+    if (key == Key{'1'} && !scene_.left_panel().level_complete()) scene_.win();
+    // Once lost, a second loss would ask for its dialog again after the player has bought moves and gone on. Its
+    // reason is the level's limit, as when that runs out.
+    if (key == Key{'2'} && scene_.undecided()) scene_.lose(scene_.level()->moves > 0 ? FailId::moves : FailId::time);
 }
 
 void LevelDebug::show_admin_panel() {
+    scene_.send(WITHDRAW_LEVEL_DIALOGS);
     scene_.destroy();
     admin_holder_.remove_children();
     admin_holder_.add(share(admin_panel_.clip()));
     admin_panel_.start_admin(*scene_.level(), scene_.level_id());
 }
 
+void LevelDebug::restart() {
+    scene_.send(WITHDRAW_LEVEL_DIALOGS);
+    scene_.start_level(scene_.level(), scene_.level_id(), scene_.play_test());
+}
+
+/// The dialog is centred, with the dark of its overlay over the rest of the stage. The bar lies above all that, at the
+/// foot of the stage, where the dialog leaves room, so that both can be used.
 void LevelDebug::level_lost(FailId fail_id) {
-    box_.show(admin_holder_,
+    const auto& dim = game_data_.config->dim;
+    box_.show(game_data_.stage.root(),
               {.title = "Level Failed!!!",
                .info = fail_id == FailId::time ? "No time left" : "No moves left",
-               .button_left = {{"Restart", [this] { scene_.start_level(scene_.level(), scene_.level_id()); }}},
+               .button_left = {{"Restart", [this] { restart(); }}},
                .button_right = {{"Admin", [this] { show_admin_panel(); }}},
-               .button_close = DevWindowParams::Button{}});
+               .button_close = DevWindowParams::Button{}},
+              Point{dim.W / 2, dim.H - BAR_RAISE});
 }
 
 }  // namespace pendrake

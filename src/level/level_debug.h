@@ -7,18 +7,22 @@ namespace pendrake {
 
 class GamePlay;
 
-/// What the `debug` setting adds to the level screen: "1" wins, "2" loses, "Q" opens the editor, and a box offers to
-/// restart or edit a level that was lost.
+/// What the `debug` setting adds to the level screen: "1" wins, "2" loses, "Q" opens the editor, and a bar below the
+/// level's dialog offers to restart or edit a level that was lost.
 class LevelDebug {
 public:
     LevelDebug(GameData& game_data, GamePlay& scene);
 
     void show_admin_panel();
     void level_lost(FailId fail_id);
+    /// The level has ended, or goes on after all.
+    void remove_box() { box_.clip().remove(); }
 
 private:
     void press(Key key);
+    void restart();
 
+    GameData& game_data_;
     GamePlay& scene_;
     Clip& admin_holder_;
     AdminPanel admin_panel_;

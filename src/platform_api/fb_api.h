@@ -36,6 +36,7 @@ private:
     void take_request_reply(const std::string& call_id, JsonView page_reply);
     void take_read_request(JsonView page_reply);
 
+    bool logged_in_ = false;
     UsersCallback friends_received_func_;
     UsersCallback invitable_friends_func_;
 };

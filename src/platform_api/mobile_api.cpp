@@ -98,7 +98,8 @@ void MobileApi::complete_login(const UserInfo& user) {
     session.user_id = user.user_id;
     session.net_id = NetId::fb;
     session.session_key = "none";
-    session.auth_sig = "none";
+    // The game server believes nobody's word for who the player is but the network's.
+    session.auth_sig = social_login_->session_proof();
     session.app_id = game_data_.config->facebook_app_id;
     send(LOGIN_COMPLETE);
 }

@@ -8,7 +8,7 @@
 #include "shell/services/game_data.h"
 #include "shell/services/game_utils.h"
 #include "utils/address.h"
-#include "utils/md5.h"
+#include "utils/network_proofs.h"
 
 namespace pendrake {
 namespace {
@@ -173,14 +173,7 @@ void OkApi::request(const std::string& method, RequestOptions options) {
 std::string OkApi::signature(RestParams& params) const {
     const LoadingParams& session = game_data_.loading_params;
     params.insert({{"application_key", session.app_id}, {"session_key", session.session_key}, {"format", "JSON"}});
-
-    std::vector<std::string> pairs;
-    for (const auto& [name, value] : params) {
-        if (name != "resig") pairs.push_back(fmt::format("{}={}", name, value));
-    }
-    // The network sorts by UTF-16 code units. The names are ASCII and differ, so bytes give the same order.
-    std::ranges::sort(pairs);
-    return md5_hex(join(pairs, "") + session.session_secret_key);
+    return ok_parameters_signature(params, session.session_secret_key);
 }
 
 }  // namespace pendrake

@@ -38,6 +38,10 @@ public:
     virtual void request_friends(ReplyCallback callback) = 0;
     virtual void show_request_dialog(const std::string& message, const std::string& title) = 0;
 
+    /// The network's signed word of who the player is, for the game server: a `signed_request` of Facebook's. Empty
+    /// where the service gives none, and the server then believes nobody.
+    virtual std::string session_proof() const { return {}; }
+
     virtual std::string picture_url(const std::string& user_id) const {
         return "https://graph.facebook.com/" + user_id + "/picture?type=square";
     }

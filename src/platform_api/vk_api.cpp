@@ -97,7 +97,8 @@ void VkApi::upload_picture(const Post& post, const std::string& upload_url) {
     const FormFields form{{"app_id", session.app_id},           {"user_id", session.user_id},
                           {"session_key", session.session_key}, {"auth_key", session.auth_sig},
                           {"image_url", post.photo_url},        {"upload_url", upload_url}};
-    server_utils_.server_request({session.php_url + "/upload_image.php", form}, [this, post](const std::string& text) {
+    // The base URL ends in a slash already.
+    server_utils_.server_request({session.php_url + "upload_image.php", form}, [this, post](const std::string& text) {
         if (const std::optional<Json> upload = parse_json(text)) return save_picture(post, *upload);
         log::warning("the answer to the upload of a picture is not JSON");
         send(LOADED);

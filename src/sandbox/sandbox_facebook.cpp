@@ -1,7 +1,10 @@
 #include "sandbox/sandbox_facebook.h"
 
+#include <fmt/core.h>
+
 #include "config/test_people.h"
 #include "engine/json.h"
+#include "engine/system.h"
 #include "sandbox/sheet_contents.h"
 #include "shell/services/game_data.h"
 
@@ -30,7 +33,8 @@ void SandboxFacebookPage::js_call(const std::string& call_id, JsonView page_call
     if (call_id == "login") {
         return reply({{"call_id", call_id},
                       {"user_id", player_id_},
-                      {"user_data", profile(test_account(game_data_.config->users_info, player_id_))}});
+                      {"user_data", profile(test_account(game_data_.config->users_info, player_id_))},
+                      {"signed_request", signed_request({{"user_id", player_id_}})}});
     }
     if (call_id == "friends") return list_friends(call_id, playing_friends(player_id_));
     if (call_id == "invitable_friends")
@@ -61,10 +65,23 @@ void SandboxFacebookPage::sell(const std::string& item_id) {
     sheet_.show(purchase_sheet(game_data_, item_id), [this, item_id](bool bought) {
         Json page_reply{{"call_id", "purchase"}, {"item_id", item_id}};
         if (bought) {
-            page_reply["response"] = {{"status", "completed"}, {"payment_id", unique_id()}, {"signed_request", "test"}};
+            const ShopItem* item = game_data_.config->shop_item(item_id);
+            const Json payment{{"payment_id", unique_id()},
+                               {"amount", fmt::format("{:.2f}", item ? item->price : 0)},
+                               {"currency", "USD"},
+                               {"quantity", 1},
+                               {"status", "completed"}};
+            page_reply["response"] = payment;
+            page_reply["response"]["signed_request"] = signed_request(payment);
         }
         reply(page_reply);
     });
+}
+
+std::string SandboxFacebookPage::signed_request(Json payload) const {
+    payload["issued_at"] =
+        std::chrono::floor<std::chrono::seconds>(game_data_.system.device_time()).time_since_epoch().count();
+    return facebook_signed_request(payload, secret_);
 }
 
 void SandboxFacebookPage::send_request(const std::string& call_id, JsonView page_call) {

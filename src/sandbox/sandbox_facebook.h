@@ -2,10 +2,12 @@
 
 #include "sandbox/sandbox_page.h"
 #include "shell/services/loading_params.h"
+#include "utils/network_proofs.h"
 
 namespace pendrake {
 
-/// A page of Facebook, on which the player is whoever the start parameter `facebook` names.
+/// A page of Facebook, on which the player is whoever the start parameter `facebook` names. It signs the login and the
+/// payments as Facebook would.
 class SandboxFacebookPage : public SandboxPage {
 public:
     SandboxFacebookPage(GameData& game_data, const StartParams& params);
@@ -17,7 +19,11 @@ private:
     void send_request(const std::string& call_id, JsonView page_call);
     void read_request(const std::string& request_id) const;
 
+    /// Facebook's signed word, which the game server checks.
+    std::string signed_request(Json payload) const;
+
     std::string player_id_;
+    std::string secret_ = NetworkSecrets::from_environment().fb;
 };
 
 }  // namespace pendrake

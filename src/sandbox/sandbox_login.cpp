@@ -4,6 +4,7 @@
 #include "engine/json.h"
 #include "sandbox/sheet_contents.h"
 #include "shell/services/game_data.h"
+#include "utils/network_proofs.h"
 
 namespace pendrake {
 namespace {
@@ -52,6 +53,11 @@ void SandboxLogin::reply_later(ReplyCallback callback, Json reply) {
 void SandboxLogin::show_request_dialog(const std::string& message, const std::string& /*title*/) {
     sheet_.show(request_sheet(game_data_, message),
                 [this](bool sent) { send(sent ? DIALOG_FINISHED : DIALOG_CANCELED); });
+}
+
+/// Signed as Facebook signs a page's login.
+std::string SandboxLogin::session_proof() const {
+    return facebook_signed_request({{"user_id", PLAYER_ID}}, NetworkSecrets::from_environment().fb);
 }
 
 std::string SandboxLogin::picture_url(const std::string& user_id) const {

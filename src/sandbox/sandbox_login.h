@@ -23,6 +23,7 @@ public:
     void request_friends(ReplyCallback callback) override;
     void show_request_dialog(const std::string& message, const std::string& title) override;
 
+    std::string session_proof() const override;
     std::string picture_url(const std::string& user_id) const override;
 
 private:

@@ -3,10 +3,17 @@
 #include "engine/json.h"
 #include "engine/strings.h"
 #include "sandbox/sheet_contents.h"
-#include "shell/services/data_manager.h"
 #include "shell/services/game_data.h"
 
 namespace pendrake {
+
+SandboxOkPage::SandboxOkPage(GameData& game_data, const StartParams& params)
+    : SandboxPage(game_data), http_(game_data) {
+    LoadingParams& session = game_data.loading_params;
+    if (!params.contains("auth_sig")) {
+        session.auth_sig = ok_session_signature(session.user_id, session.session_key, secrets_.ok);
+    }
+}
 
 void SandboxOkPage::js_call(const std::string& call_id, JsonView page_call) {
     if (call_id == "purchase") {
@@ -25,11 +32,18 @@ void SandboxOkPage::js_call(const std::string& call_id, JsonView page_call) {
                 });
 }
 
+/// OK's server speaks for itself: the notice names the player and the payment, and carries no session.
 void SandboxOkPage::pay(const std::string& item_id) {
-    game_data_.data_manager->post(
-        "ok_payment.php", {{"item_id", item_id}, {"payment_id", unique_id()}},
-        scope_.guard([this](JsonView outcome) { answer("showPayment", outcome["success"].flag()); }),
-        scope_.guard([this] { answer("showPayment", false); }));
+    std::map<std::string, std::string> notice{{"net_id", "ok"},
+                                              {"user_id", game_data_.loading_params.user_id},
+                                              {"item_id", item_id},
+                                              {"payment_id", unique_id()}};
+    notice["sig"] = ok_parameters_signature(notice, secrets_.ok);
+    const auto on_text = [this](const std::string& text) {
+        answer("showPayment", JsonView(parse_json(text).value_or(Json()))["success"].flag());
+    };
+    http_.server_request({game_data_.loading_params.php_url + "ok_payment.php", {notice.begin(), notice.end()}},
+                         scope_.guard(on_text), scope_.guard([this] { answer("showPayment", false); }));
 }
 
 void SandboxOkPage::answer(const std::string& method, bool accepted, const std::string& data) const {

@@ -2,18 +2,25 @@
 
 #include "platform_api/ok_connection.h"
 #include "sandbox/sandbox_page.h"
+#include "shell/services/loading_params.h"
+#include "utils/network_proofs.h"
+#include "utils/utils.h"
 
 namespace pendrake {
 
-/// A page of OK. As the network would, it tells the game server of a payment before it tells the game.
+/// A page of OK. As the network would, it signs the session that its parameters name, unless they carry an `auth_sig`
+/// of their own, and tells the game server of a payment, signed, before it tells the game.
 class SandboxOkPage : public SandboxPage {
 public:
-    using SandboxPage::SandboxPage;
+    SandboxOkPage(GameData& game_data, const StartParams& params);
 
 private:
     void js_call(const std::string& call_id, JsonView page_call) override;
     void pay(const std::string& item_id);
     void answer(const std::string& method, bool accepted, const std::string& data = {}) const;
+
+    NetworkSecrets secrets_ = NetworkSecrets::from_environment();
+    Utils http_;
 };
 
 class SandboxOkConnection : public OkConnection {

@@ -5,6 +5,7 @@
 #include "engine/strings.h"
 #include "sandbox/sheet_contents.h"
 #include "shell/services/game_data.h"
+#include "utils/network_proofs.h"
 
 namespace pendrake {
 namespace {
@@ -26,8 +27,12 @@ Json profiles(const GameData& game_data, const std::string& user_ids) {
 
 }  // namespace
 
-SandboxVkContainer::SandboxVkContainer(GameData& game_data)
+SandboxVkContainer::SandboxVkContainer(GameData& game_data, const StartParams& params)
     : game_data_(game_data), sheet_(game_data), scope_(game_data.scheduler) {
+    LoadingParams& session = game_data.loading_params;
+    if (!params.contains("auth_key")) {
+        session.auth_sig = vk_session_signature(session.app_id, session.user_id, NetworkSecrets::from_environment().vk);
+    }
     scope_.next_frame([this] { send(CONNECTION_INIT); });
 }
 

@@ -35,6 +35,7 @@ Game::Game(GameData& game_data, Clip& holder)
     scope_.listen(*game_tutorial_, FINISH_TUTORIAL,
                   [this](const TutorialParams& params) { fade_tutorial_out(params); });
     route_dialog_events(*game_windows_);
+    scope_.listen(*game_play_, WITHDRAW_LEVEL_DIALOGS, [this] { game_windows_->withdraw_level_dialogs(); });
     dialog_layer_.add(share(game_windows_->clip()));
 }
 

@@ -72,6 +72,7 @@ private:
 
     void update_language();
     void handler_ads_show(const AdParams& params);
+    void hold_game(bool held);
 
     GameData& game_data_;
     Clip& scene_layer_;

@@ -1,5 +1,7 @@
 #include "engine/assets/bundle.h"
+#include "engine/audio.h"
 #include "engine/random.h"
+#include "engine/scheduler.h"
 #include "scenes/map/game_map.h"
 #include "shell/game.h"
 #include "shell/services/audio_manager.h"
@@ -42,8 +44,16 @@ void Game::handler_ads_show(const AdParams& params) {
     if (ad.available && game_data_.random.below(100) < ad.probability) game_data_.platformApi->ads_show(params.ad_id);
 }
 
+/// The sign is not all: while the player is away the game stands still, so that a timed level loses no time, no coin
+/// runs out and the music waits where it was. The clock goes on with the return, under the sign's last half second.
+void Game::hold_game(bool held) {
+    game_data_.scheduler.hold(held);
+    game_data_.audio.hold(held);
+}
+
 void Game::deactivate_game() {
     game_data_.audio_manager->no_sound();
+    hold_game(true);
     pause_label_timer_.cancel();
     top_layer_.remove_children();
     const auto& dim = game_data_.config->dim;
@@ -53,6 +63,7 @@ void Game::deactivate_game() {
 
 void Game::activate_game() {
     game_data_.audio_manager->on_sound();
+    hold_game(false);
     pause_label_timer_.cancel();
     pause_label_timer_ = scope_.after(500ms, [this] { top_layer_.remove_children(); });
 }

@@ -47,7 +47,7 @@ void GameWindows::display(const WindowKind& kind, const WindowParams& params) {
 
 void GameWindows::subscribe_to(GameWindow& dialog) {
     scope_.listen(dialog, WINDOW_CLOSE, [this] { close_window(); });
-    scope_.listen(dialog, DESTROY_LEVEL, [this, &dialog] { withdraw_level_dialogs(dialog); });
+    scope_.listen(dialog, DESTROY_LEVEL, [this, &dialog] { withdraw_level_dialogs(&dialog); });
     scope_.listen(dialog, SHOW_WINDOW, [this](const WindowParams& params) { show_window(params); });
     relay(dialog, SOUND_EVENT, SHOW_SCENE, MORE_GAMES, SHOW_MAP_ITEMS, FULL_VERSION, ADS_SHOW, BUY_MONEY, DESTROY_LEVEL,
           ADD_EXTRA_BONUS, UPDATE_MONEY, UPDATE_SCORE, CHECK_DISPLAY_ACHIEVEMENT, UPDATE_STATISTICS, UPDATE_HEARTS,
@@ -102,14 +102,14 @@ bool GameWindows::expects(std::string_view window_id) const {
 
 /// A level goes on under its dialogs, so it may have asked for another just before it was left. That one must not offer
 /// extra moves over the map.
-void GameWindows::withdraw_level_dialogs(const GameWindow& sender) {
+void GameWindows::withdraw_level_dialogs(const GameWindow* sender) {
     const auto outdated = [this](const WindowParams& request) {
         return std::ranges::any_of(kinds_, [&](const WindowKind& kind) {
             return kind.occasion == WindowKind::Occasion::running_level && leads_to(request, kind.window_id);
         });
     };
     std::erase_if(pending_windows_, outdated);
-    if (game_window_ && game_window_ != &sender && outdated(game_window_->params())) close_window();
+    if (game_window_ && game_window_ != sender && outdated(game_window_->params())) close_window();
 }
 
 void GameWindows::release_finished() {

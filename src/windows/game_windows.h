@@ -26,6 +26,9 @@ public:
     void update_full_screen();
     void stop_tween();
 
+    /// Closes the dialogs about the level being played, and forgets those that are waiting.
+    void withdraw_level_dialogs() { withdraw_level_dialogs(nullptr); }
+
     /// Null when none is open.
     const GameWindow* game_window() const { return game_window_; }
     /// The open dialog and the closed ones that are not done yet.
@@ -36,7 +39,8 @@ private:
     void subscribe_to(GameWindow& dialog);
     void place(Clip& dialog, WindowKind::Placement placement);
     void close_window();
-    void withdraw_level_dialogs(const GameWindow& sender);
+    /// All but the sender, which is in the middle of its own closing steps.
+    void withdraw_level_dialogs(const GameWindow* sender);
     void release_finished();
 
     std::span<const WindowKind> kinds_;

@@ -2,8 +2,11 @@
 #include "editor/palette.h"
 #include "editor/validation.h"
 #include "engine/files.h"
+#include "engine/strings.h"
+#include "level/game_play.h"
 #include "shell/services/levels_file.h"
 #include "support/driven_game.h"
+#include "windows/game_windows.h"
 
 namespace pendrake {
 namespace {
@@ -14,8 +17,8 @@ using testing::HasSubstr;
 std::string shipped_file() { return read_file(test_bundle().root() / "embedded_content/levels.xml"); }
 
 TEST(Draft, PaintingTwiceErasesAndACellTakesItsLayersWithIt) {
-    CellCodes cell;
-    cell.paint(Layer::item, "N6");
+    DevFieldItem cell;
+    cell.update(Layer::item, "N6");
     EXPECT_EQ(cell[Layer::item], "-");
     for (const auto& [layer, code] : {std::pair{Layer::cell, "1"},
                                       {Layer::item, "N6"},
@@ -23,24 +26,59 @@ TEST(Draft, PaintingTwiceErasesAndACellTakesItsLayersWithIt) {
                                       {Layer::cell, "2"},
                                       {Layer::tile, "1"},
                                       {Layer::tile, "1"}}) {
-        cell.paint(layer, code);
+        cell.update(layer, code);
     }
     EXPECT_EQ(cell[Layer::item], "N10");
     EXPECT_EQ(cell[Layer::tile], "-");
-    cell.paint(Layer::cell, "2");
-    cell.paint(Layer::cell, "0");
+    cell.update(Layer::cell, "2");
+    cell.update(Layer::cell, "0");
     EXPECT_EQ(cell[Layer::item], "-");
 }
 
 TEST(Draft, FieldsShareOneBoxAndAnUnpaintedGridGivesNone) {
     Draft draft;
-    draft[1][{15, 0}].paint(Layer::cell, "0");
-    draft[2][{16, 2}].paint(Layer::cell, "E");
+    draft[1][{15, 0}].update(Layer::cell, "0");
+    draft[2][{16, 2}].update(Layer::cell, "E");
     const std::vector<Field> fields = fields_of(draft);
     ASSERT_EQ(fields.size(), 2);
     EXPECT_EQ(fields[0].cells, (CodeMatrix{{"0", "-"}, {"-", "-"}, {"-", "-"}}));
     EXPECT_EQ(fields[1].cells, (CodeMatrix{{"-", "-"}, {"-", "-"}, {"-", "E"}}));
     EXPECT_TRUE((draft_of({.fields = fields})[0][{7, 4}].is_visible())) << "centred when it comes back";
+}
+
+/// A field drawn as rows of cell codes, with the items of those rows if given.
+Field field_of(const std::vector<std::string>& cells, const std::vector<std::string>& items = {}) {
+    Field field;
+    for (const std::string& row : cells) field.cells.push_back(split(row, ','));
+    for (const std::string& row : items) field.items.push_back(split(row, ','));
+    field.items.resize(field.cells.size(), std::vector<std::string>(field.cells.front().size(), "-"));
+    return field;
+}
+
+TEST(Validation, ALevelThatCanNeverEndIsRefused) {
+    struct Case {
+        const char* name;
+        std::vector<Field> fields;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"one cell", {field_of({"0"})}, true},
+        {"a row of three", {field_of({"0,0,0"})}, true},
+        {"a row of four", {field_of({"0,0,0,0"})}, false},
+        {"a square of two by two", {field_of({"0,0", "0,0"})}, true},
+        {"a hole splits the row", {field_of({"0,0,E,0"})}, true},
+        {"a lock area opens only after a move", {field_of({"0,0,1,1"})}, true},
+        {"gems placed by the level are reshuffled too", {field_of({"0,0,0,0"}, {"N1,N2,N3,N2"})}, false},
+        {"the second field is checked as well", {field_of({"0,0,0,0"}), field_of({"0"})}, true},
+        {"an empty field is not saved, and not checked", {field_of({"E"}), field_of({"0,0,0,0"})}, false},
+    };
+    for (const auto& [name, fields, refused] : cases) {
+        const Level level{
+            .type = "match3", .moves = 10, .possible_normal = {1, 2, 3}, .target_normal = {{1, 5}}, .fields = fields};
+        const auto message = check_level_correctness(level);
+        EXPECT_EQ(message.has_value(), refused) << name;
+        EXPECT_THAT(message.value_or("никогда не закончится"), HasSubstr("никогда не закончится")) << name;
+    }
 }
 
 TEST(ShippedLevels, PassTheChecksAndComeThroughTheEditorAndTheWriterUnchanged) {
@@ -88,6 +126,21 @@ struct EditorTest : testing::Test, DrivenGame {
         return message;
     }
     std::filesystem::path saved_file() const { return data_dir.path() / "levels.xml"; }
+    /// A new level after the last, which passes every check once it has a field that can be played.
+    void begin_new_level() {
+        open_editor();
+        fill("level_id_txt", 252);
+        run("click button_load");
+        run("click normal_panel");
+        for (const char* gem : {"gem2_txt", "gem3_txt"}) fill(gem, 0);
+        fill("gem1_txt", 5);
+        fill("moves_limit_txt", 20);
+    }
+    bool shows_text(std::string_view wanted) {
+        const Json texts = run("texts")["texts"];
+        return std::ranges::any_of(texts, [&](const Json& field) { return field["text"] == wanted; });
+    }
+    const GameWindow* dialog() { return session->game().windows().game_window(); }
 };
 
 TEST_F(EditorTest, ALevelIsPaintedCheckedTriedSavedAndPlayedFromItsFile) {
@@ -166,24 +219,27 @@ TEST_F(EditorTest, EveryPaletteEntryIsOnTheStageAndEveryTextLegible) {
     open_editor();
     EXPECT_EQ(all_items().size(), 82);
     for (const PaletteEntry& entry : all_items()) {
-        run("click {}", PALETTES.at(static_cast<std::size_t>(entry.palette)).tab);
+        run("click {}", all_panels()[static_cast<std::size_t>(entry.palette)].tab);
         EXPECT_TRUE(shows("panel_holder/" + entry.icon)) << entry.icon;
         const Json texts = run("texts")["texts"];
         for (const Json& field : texts) EXPECT_TRUE(field["fits"] == true && field["size"] >= 14) << field;
     }
 }
 
-TEST_F(EditorTest, TheDebugKeysWinOnceAndLoseButOnlyWithDebugOn) {
+TEST_F(EditorTest, TheDebugKeysWinOnceAndLoseOnceButOnlyWithDebugOn) {
     enter(1);
-    run("key 2");
+    for (int i = 0; i < 2; ++i) run("key 2");
     EXPECT_EQ(state()["window"], "level_failed");
-    wait(500ms);
-    click("button_add");
-    click("DevWindow/button_left", 4s);
-    EXPECT_EQ(state()["level"]["moves"], game_data().levels[1]->moves);
+    click("button_add", 5s);
+    EXPECT_EQ(state()["window"], nullptr) << "a second loss would ask again after the moves were bought";
+    EXPECT_FALSE(shows("DevBar")) << "the level goes on";
     for (int i = 0; i < 2; ++i) run("key 1");
     wait(30s);
     EXPECT_EQ(record()["hearts_info"]["delta"], 1);
+
+    enter(18);
+    run("key 2");
+    EXPECT_EQ(dialog()->params().fail_id, FailId::time) << "a level of seconds runs out of time";
 
     set("debug", false);
     enter(1);
@@ -191,6 +247,77 @@ TEST_F(EditorTest, TheDebugKeysWinOnceAndLoseButOnlyWithDebugOn) {
     wait(30s);
     EXPECT_EQ(state()["window"], nullptr);
     EXPECT_FALSE(shows("AdminPanel"));
+}
+
+TEST_F(EditorTest, TheBarUnderTheDialogOfALossRestartsTheLevelOrOpensTheEditor) {
+    enter(18);
+    run("key 2");
+    wait(500ms);
+    EXPECT_TRUE(shows_text("No time left"));
+    click("DevBar/button_left", 4s);
+    EXPECT_EQ(state()["window"], nullptr);
+    EXPECT_FALSE(shows("DevBar"));
+    EXPECT_TRUE(state()["level"]["time"] >= game_data().levels[18]->time - 4);
+
+    run("key 2");
+    wait(500ms);
+    click("DevBar/button_right");
+    EXPECT_EQ(state()["window"], nullptr);
+    EXPECT_TRUE(shows("AdminPanel"));
+}
+
+TEST_F(EditorTest, APlayTestLeavesThePlayersRecordAsItWas) {
+    open_editor();
+    const Json before = record();
+    fill("level_id_txt", 252);
+    click("button_play", 4s);
+    ASSERT_EQ(state()["level"]["level_id"], 252);
+    run("key 1");
+    wait(30s);
+    EXPECT_EQ(state()["window"], "level_complete");
+    EXPECT_EQ(record()["levels_passed"], before["levels_passed"]);
+    EXPECT_EQ(record()["hearts_info"], before["hearts_info"]);
+    click("button_continue", 3s);
+    EXPECT_EQ(state()["scene"], "MAP");
+}
+
+TEST_F(EditorTest, AFirstFieldOfHolesIsNotPlayedButTheLevelIsSavedWithoutIt) {
+    begin_new_level();
+    paint("cells_panel", "cell_empty", {2, 2, 3, 1});
+    run("click field2");
+    paint("cells_panel", "cell", {2, 2, 5, 3});
+    EXPECT_THAT(message_after("button_play"), HasSubstr("первом поле"));
+    EXPECT_THAT(message_after("button_save"), HasSubstr(saved_file().string()));
+    const LevelPtr saved = parse_levels(read_file(saved_file())).at(252);
+    ASSERT_EQ(saved->fields.size(), 1);
+    EXPECT_EQ(saved->fields[0].cells, CodeMatrix(3, std::vector<std::string>(5, "0")));
+}
+
+TEST_F(EditorTest, ALevelThatCanNeverEndIsNeitherPlayedNorSaved) {
+    begin_new_level();
+    paint("cells_panel", "cell", {2, 2, 1, 1});
+    for (const char* button : {"button_play", "button_save"}) {
+        EXPECT_THAT(message_after(button), HasSubstr("никогда не закончится"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(saved_file()));
+    EXPECT_EQ(state()["level"], nullptr);
+}
+
+TEST_F(EditorTest, ALessonIsToldWithoutStepsAndNotRecorded) {
+    enter(0);
+    click("button_play", 2s);
+    ASSERT_EQ(state()["tutorial"], true);
+    EXPECT_TRUE(shows_text(game_data().tutorial.phrases(TutorialType::game_play, 1, "en").front()));
+    for (int click = 0; click < 10 && state()["tutorial"] == true; ++click) {
+        run("click 512 700");
+        wait(1500ms);
+    }
+    EXPECT_EQ(state()["tutorial"], false);
+    EXPECT_FALSE(record()["tutorials_shown"].contains("0"));
+    const Swap move = session->game().game_play().playing_field().valid_swaps().at(0);
+    run("swap {} {} {} {}", move.from.pos_x, move.from.pos_y, move.to.pos_x, move.to.pos_y);
+    wait(2s);
+    EXPECT_EQ(state()["level"]["moves"], game_data().levels[0]->moves - 1);
 }
 
 }  // namespace

@@ -47,6 +47,20 @@ TEST_F(ScopeTest, APeriodOfZeroCannotStopTheClock) {
     EXPECT_EQ(scheduler.frame(), 60);
 }
 
+TEST_F(ScopeTest, AHeldClockStandsStillFromTheTaskThatHoldsItOn) {
+    scope.after(10ms, [&] { scheduler.hold(true); });
+    scope.after(10ms, note("due with the hold"));
+    scope.next_frame(note("tick"));
+    scheduler.run_for(1s);
+    EXPECT_EQ(scheduler.now(), 10ms);
+    EXPECT_EQ(scheduler.frame(), 0);
+
+    scheduler.hold(false);
+    scheduler.run_for(10ms);
+    EXPECT_THAT(heard, ElementsAre("due with the hold", "tick"));
+    EXPECT_EQ(scheduler.now(), 20ms);
+}
+
 TEST_F(ScopeTest, ACountedTimerCountsAndThenLeavesTheScopeIdle) {
     const Handle timer = scope.repeat(50ms, 3, [&](int turn) { heard.push_back(std::to_string(turn)); });
     EXPECT_TRUE(scope.busy());

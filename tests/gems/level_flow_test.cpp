@@ -78,6 +78,19 @@ TEST_F(LevelFlow, ABoardWithoutAMoveIsReshuffledUntilItHasOne) {
     EXPECT_TRUE(field.state().at({4, 0})->holds(GemType::mark));
 }
 
+TEST_F(LevelFlow, ABoardThatNoReshuffleCanMendSaysSoOnceMovesAreAllowed) {
+    int told = 0;
+    listeners.listen(field, BOARD_STUCK, [&] { ++told; });
+    start_level(draw_level({"a b a c/B1 M1 b c d"}));
+    field.block_moves();
+    wait(7s);
+    EXPECT_EQ(told, 0);
+    field.unblock_moves();
+    wait(3s);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(times_heard("paid_bonus3"), 0) << "no reshuffle in vain";
+}
+
 TEST_F(LevelFlow, TheBoardIsNotQuietBeforeAMoveHasPlayedOut) {
     start({"b . . .", "a . . .", "a . . .", "c a . .", "b . . .", "b . Q16 ."});
     for (const Swap move : {Swap{{1, 3}, {0, 3}}, Swap{{2, 5}, {3, 5}}}) {

@@ -5,6 +5,7 @@
 #include "gems/rules/codes.h"
 #include "gems/rules/gem_dealer.h"
 #include "gems/rules/gravity.h"
+#include "gems/rules/stuck.h"
 #include "gems/rules/swaps.h"
 
 namespace pendrake {
@@ -78,6 +79,34 @@ TEST(Moves, MakeALineOrSetOffASpecialGem) {
     Random random(1);
     EXPECT_EQ(get_hint_pair(draw_state({". . . .", "a . a a"}), random), (Swap{{0, 1}, {1, 1}}));
     EXPECT_EQ(get_hint_pair(draw_state({"a a . a/B1"}), random), std::nullopt);
+}
+
+TEST(Moves, ABoardWithoutOneIsMendedOnlyByGemsThatCanBeLaidOutIntoOne) {
+    struct Case {
+        const char* name;
+        Drawing board;
+        bool as_dealt;
+        bool any_kind;
+    };
+    const Case cases[] = {
+        {"a move already", {"a b a a"}, true, true},
+        {"two of a kind are too few", {"a b a c"}, false, true},
+        {"a row of three has no swap that makes it", {"a a b"}, false, false},
+        {"a square of two by two", {"a a", "a b"}, false, false},
+        {"one cell", {"a"}, false, false},
+        {"a crate holds the gem in the middle", {"a a b/A1 a"}, false, false},
+        {"a net holds it in place, but it matches", {"a b a/B1 a"}, true, true},
+        {"a marked gem is not reshuffled", {"M1 b M1 M1"}, true, true},
+        {"nor one that matches no other", {"a . a a"}, true, true},
+        {"a passive gem can be swapped aside", {"a a P1 a"}, true, true},
+        {"but not one that a crate holds", {"a a P1/A1 a"}, false, false},
+        {"a special gem's swap needs no layout", {"Q1 . ."}, true, true},
+        {"the columns count too", {"a b", "b a", "a b", "b c"}, true, true},
+    };
+    for (const auto& [name, board, as_dealt, any_kind] : cases) {
+        EXPECT_EQ(check_mendable(draw_state(board), Deal::as_dealt), as_dealt) << name;
+        EXPECT_EQ(check_mendable(draw_state(board), Deal::any_kind), any_kind) << name;
+    }
 }
 
 TEST(Gravity, WaitsForASourceThatIsUnderWayAndGoesRoundAFrozenOne) {

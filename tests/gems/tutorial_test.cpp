@@ -61,6 +61,20 @@ TEST_F(Tutorial, LetsOnlyTheShownMoveThrough) {
     EXPECT_FALSE(field.valid_swaps().empty());
 }
 
+TEST_F(Tutorial, ARefusedSwapOfASpecialGemNeitherFiresNorCollectsIt) {
+    start({"a/s1 a/s1 b/s3 a/s2", "c/s1 c/s1 Q6/s1 c/s1"});
+    field.start_tutorial(1);
+    wait(100ms);
+    // As when the targets' slots are shown after the special gem has come to rest.
+    panels.wanted = {GemType::bonus, 6};
+    panels.amount = 1;
+    swap({2, 1}, {3, 1});
+    settle();
+    EXPECT_EQ(times_heard("bad_move"), 1);
+    EXPECT_THAT(panels.collected, IsEmpty());
+    EXPECT_TRUE(shows({"a a b a", "c c Q6 c"}));
+}
+
 TEST_F(Tutorial, TheShownMoveWaitsUntilAWrongOneIsUndone) {
     open();
     swap({0, 0}, {1, 0});
@@ -95,11 +109,15 @@ TEST_F(Tutorial, GoesWithItsLevelAndIsNeverShownAgain) {
     EXPECT_THAT(told, ElementsAre("open", "step"));
 }
 
-TEST_F(Tutorial, DoesNotOpenInADebugRun) {
+TEST_F(Tutorial, OpensWithoutStepsInADebugRunAndIsNotRecorded) {
     game_data.config.set("debug=true");
     open();
-    EXPECT_THAT(told, IsEmpty());
+    EXPECT_THAT(told, ElementsAre("open", "done"));
+    EXPECT_FALSE(game_data.user_data.tutorial_shown(0));
+    EXPECT_FALSE(layers_are_empty()) << "the board waits for the phrases";
+    field.finish_tutorial();
     EXPECT_TRUE(layers_are_empty());
+    EXPECT_GT(field.valid_swaps().size(), 1U) << "no step gates the moves";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <numbers>
+#include <numeric>
 #include <sndfile.hh>
 
 namespace pendrake {
@@ -115,6 +116,18 @@ TEST_F(MixerTest, ASoundStartedWhileAllIsSilencedIsNeverHeard) {
     mixer.set_global_volume(0);
     mixer.play(sound("effect", Samples(1000, 0.4F)), false, 1);
     EXPECT_EQ(peak(listen(2000)), 0);
+}
+
+TEST_F(MixerTest, HeldSoundsAreSilentAndThenPlayOutWhole) {
+    const auto sum = [](const Samples& samples) { return std::accumulate(samples.begin(), samples.end(), 0.0); };
+    mixer.play(sound("effect", Samples(1000, 0.25F)), false, 1);
+    const double before = sum(listen(400));
+    mixer.hold(true);
+    mixer.play(sound("later", Samples(1000, 0.25F)), false, 1);
+    EXPECT_EQ(peak(listen(3000)), 0);
+
+    mixer.hold(false);
+    EXPECT_NEAR(before + sum(listen(4000)), 2 * 1000 * 0.25, 1e-3);
 }
 
 TEST_F(MixerTest, APileOfSoundsIsTurnedDownRatherThanClippedAndTheMusicComesBack) {

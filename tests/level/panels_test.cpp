@@ -41,6 +41,22 @@ TEST_F(PanelsTest, NoMoveIsTakenUntilThePopupHasFlownIntoTheSlots) {
     EXPECT_EQ(level()["moves"], 9);
 }
 
+TEST_F(PanelsTest, ReadingTheTargetsCostsNoTimeAndTheHintStillComes) {
+    set_levels(TestLevel{.moves = 0, .time = 60}.xml());
+    start();
+    wait(2s);
+    click("level_item_1");
+    await([&] { return scene().level_targets().waiting() && !scene().input_blocked(); });
+    wait(10s);
+    click("button_play", 1100ms);
+    EXPECT_EQ(level()["time"], 60);
+    wait(5500ms);
+    EXPECT_FALSE(shows("HintAnim"));
+    wait(1s);
+    EXPECT_TRUE(shows("HintAnim"));
+    EXPECT_EQ(level()["time"], 54);
+}
+
 TEST_F(PanelsTest, OnlyThreeTargetsCountAndNoneIsOvercollected) {
     open({.targets = "<TARGET_NORMAL>1 2,2 0</TARGET_NORMAL>",
           .bottom_row = "N5,N3,N4,B1,N3,N4,N5",

@@ -174,6 +174,20 @@ TEST_F(EndingTest, NothingOfALevelOutlivesIt) {
     }
 }
 
+TEST_F(EndingTest, ABoardThatNoReshuffleCanMendIsLostWithTheMovesLeft) {
+    set_levels(
+        "<LEVEL type='match3'><MOVES>10</MOVES><POSSIBLE_NORMAL>1,2,3</POSSIBLE_NORMAL>"
+        "<TARGET_NORMAL>1 6</TARGET_NORMAL><FIELD><CELLS>0,0,0,0</CELLS><ITEMS>N1,N2,N3,N1</ITEMS></FIELD></LEVEL>");
+    start();
+    wait(2s);
+    click("level_item_1");
+    dismiss_popup();
+    await_window("level_failed");
+    EXPECT_EQ(session->game().windows().game_window()->params().fail_id, FailId::moves);
+    EXPECT_EQ(level()["moves"], 10);
+    EXPECT_FALSE(sounded("paid_bonus3")) << "no reshuffle in vain";
+}
+
 TEST_F(EndingTest, ALevelThatCannotBePlayedIsNotStarted) {
     set_levels(TestLevel().xml() + TestLevel{.fields = 0}.xml() +
                TestLevel{.targets = "<TARGET_NORMAL>1 0</TARGET_NORMAL>"}.xml());

@@ -3,6 +3,9 @@
 #include <thread>
 
 #include "online_game.h"
+#include "platform_api/host_page.h"
+#include "platform_api/outside_services.h"
+#include "utils/network_proofs.h"
 
 namespace pendrake {
 namespace {
@@ -45,6 +48,22 @@ private:
     std::jthread thread_;
 };
 
+/// The page that the game is given, with the test's hand on it: what the test says reaches the game as the page's.
+class OverheardPage : public HostPage {
+public:
+    OverheardPage(std::unique_ptr<HostPage> page, Callback& to_game) : page_(std::move(page)), to_game_(to_game) {}
+
+    void add_callback(const std::string& name, Callback callback) override {
+        to_game_ = callback;
+        page_->add_callback(name, std::move(callback));
+    }
+    void call(const std::string& function, const Json& record) override { page_->call(function, record); }
+
+private:
+    std::unique_ptr<HostPage> page_;
+    Callback& to_game_;
+};
+
 struct Login : testing::TestWithParam<std::string> {
     server::ServerFixture server;
     OnlineGame game{server, GetParam()};
@@ -57,6 +76,9 @@ TEST_P(Login, AWinAndAPurchaseAreFoundAgainOnAnotherDevice) {
     buy_smallest_pack(game);
     EXPECT_EQ(game.record()["money"], 1150);
     EXPECT_EQ(server.record_of("1000")["money"], 1150);
+    // The network's own proof of the payment has reached the server too.
+    const bool proven = GetParam() == "ok" || GetParam() == "fb";
+    EXPECT_EQ(server.record_of("1000")["payable"], proven ? Json(true) : Json());
 
     game.click("level_item_2/level_icon", 1500ms);
     ASSERT_EQ(game.run("play")["won"], true);
@@ -103,6 +125,68 @@ TEST_P(Login, NoAnswerOfTheServerCrashesTheGame) {
 
 INSTANTIATE_TEST_SUITE_P(, Login, testing::Values("ok", "fb", "vk", "mobile"),
                          [](const auto& network) { return network.param; });
+
+TEST(LoginProof, ThatTheNetworkDidNotGiveOpensNoRecord) {
+    const auto& secrets = server::ServerFixture::SECRETS;
+    const struct {
+        const char* network;
+        std::string param;
+    } forgeries[] = {
+        {"ok", "auth_sig=" + ok_session_signature("1000", "1000", "guessed")},
+        {"ok", "auth_sig=" + ok_session_signature("2", "2", secrets.ok)},
+        {"vk", "auth_key=" + vk_session_signature("pendrake", "2", secrets.vk)},
+        {"vk", "auth_key="},
+    };
+    for (const auto& [network, param] : forgeries) {
+        SCOPED_TRACE(param);
+        server::ServerFixture server;
+        OnlineGame game(server, network);
+        game.options.params.push_back(param);
+        game.log_in();
+        EXPECT_TRUE(game.state()["scene"].is_null());
+        EXPECT_EQ(server.record_of("1000")["money"], 400);
+    }
+}
+
+TEST(FacebookLogin, IsTakenOnceASession) {
+    server::ServerFixture server;
+    OnlineGame game(server, "fb");
+    HostPage::Callback page_says;
+    game.arrange_services = [&page_says](OutsideServices& services) {
+        services.facebook_page = [&page_says, make = services.facebook_page](GameData& data,
+                                                                             const StartParams& params) {
+            return std::make_unique<OverheardPage>(make(data, params), page_says);
+        };
+    };
+    game.log_in();
+
+    // Even with Facebook's own word for it, another player does not take over the running game.
+    page_says(Json{{"call_id", "login"},
+                   {"user_id", "2"},
+                   {"user_data", {{"id", "2"}}},
+                   {"signed_request", facebook_signed_request({{"user_id", "2"}}, server.SECRETS.fb)}});
+    game.wait(2s);
+    EXPECT_EQ(game.game_data().loading_params.user_id, "1000");
+    buy_smallest_pack(game);
+    EXPECT_EQ(server.record_of("1000")["money"], 1150);
+    EXPECT_EQ(server.record_of("2")["money"], 400);
+}
+
+TEST(PlantedRecord, DoesNotReachTheGame) {
+    server::ServerFixture server;
+    OnlineGame game(server, "vk");
+    EXPECT_EQ(server.act("1000", R"({"save": true, "bonuses": {"hammer": 3, "broom": -5}})"), nullptr);
+    game.log_in();
+    EXPECT_EQ(game.record()["bonuses"]["broom"], 3);
+}
+
+TEST(VkShop, ShowsItsPricesInDollars) {
+    server::ServerFixture server;
+    OnlineGame game(server, "vk");
+    game.log_in();
+    game.show_window({{"window_id", "buy_money"}});
+    EXPECT_TRUE(game.shows("item_buy1/currency_holder"));
+}
 
 }  // namespace
 }  // namespace pendrake

@@ -113,6 +113,7 @@ TEST_F(WebFrontEnd, FacebooksRepliesBecomeEvents) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"call_id": "login", "user_id": 7, "user_data": {"id": 7}})", "LOGIN_COMPLETE"},
         {R"({"call_id": "login", "user_id": []})", ""},
+        {R"({"call_id": "login", "user_id": 8, "user_data": {"id": 8}})", ""},
         {R"({"call_id": "purchase", "item_id": "a", "response": {"status": "completed"}})", "PURCHASE_COMPLETE"},
         {R"({"call_id": "purchase", "response": {"status": "initiated"}})", "PURCHASE_FAILED"},
         {R"({"call_id": "ask_unlock", "response": {"to": ["1"]}, "level_id": 36})", "UNLOCK_ASKED"},
@@ -134,7 +135,7 @@ TEST_F(WebFrontEnd, VkPostsAPictureByWayOfTheGameServer) {
         api.wall_post({{"photo_url", "http://pictures/1.png"}, {"user_id", "7"}, {"comment", "Look"}});
         game_data.scheduler.run_for(100ms);
         ASSERT_EQ(http.waiting.size(), 1u);
-        EXPECT_EQ(http.waiting[0].request.url, "http://game//upload_image.php");
+        EXPECT_EQ(http.waiting[0].request.url, "http://game/upload_image.php");
         EXPECT_EQ(http.waiting[0].field("auth_key"), "key");
         EXPECT_THAT(http.waiting[0].field("session_key"), IsEmpty());
         http.answer(upload);

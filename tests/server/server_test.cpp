@@ -1,3 +1,10 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <thread>
+
 #include "server_fixture.h"
 
 namespace pendrake::server {
@@ -5,8 +12,7 @@ namespace {
 
 struct Server : testing::Test, ServerFixture {
     Json pay(const std::string& user_id, const std::string& payment_id, const std::string& item = "pendrake_money_1") {
-        return post("/decode_payment_fb.php", user_id,
-                    {{"item_id", item}, {"payment_id", payment_id}, {"signed_request", "proof"}});
+        return pay_on_facebook(user_id, payment_id, item);
     }
     Json giftable() { return act("1", R"({"gift_friends": true, "user_ids": "1,2,3"})")["gift_friends"]; }
 };
@@ -58,6 +64,22 @@ TEST_F(Server, RefusesBadRequestsAndChangesNothing) {
         {R"({"received_money": true, "user_id": "2"})"},
         {R"({"request_accepted": true, "user_id": "2", "request_object_id": "never-sent"})"},
         {R"({"stat": true, "bonus_id": "extra"})"},
+        // What would break the game's own rules later, or make every request that reads the record slow.
+        {R"({"save": true, "bonuses": {"hammer": 3, "broom": -5}})"},
+        {R"({"save": true, "money": -1})"},
+        {R"({"save": true, "money": 1.5})"},
+        {R"({"save": true, "money": "1"})"},
+        {R"({"save": true, "hearts_info": {"hearts": 1, "delta": -2}})"},
+        {R"({"save": true, "hearts_info": {"hearts": 5, "unlimit": {"duration": -24}}})"},
+        {R"({"save": true, "levels_passed": [{"level_id": 0, "stars": 4}]})"},
+        {R"({"save": true, "levels_passed": [7]})"},
+        {R"({"save": true, "lang": ")" + std::string(100, 'e') + R"("})"},
+        {Json{{"save", true}, {"motto", std::string(16 * 1024, 'x')}}.dump()},
+        {Json{{"save", true}, {"levels_passed", Json(1001, Json::object())}}.dump()},
+        // Every proof of another player's session, of none, or of one that the network did not sign.
+        {save, {{"auth_key", session_of("2").at("auth_key")}}},
+        {save, {{"auth_key", ""}}},
+        {save, {{"auth_key", facebook_signed_request({{"user_id", "1"}}, "guessed")}}},
     };
     act("2", R"({"unlock_asked": true, "user_ids": "1", "level_id": 20})");
     const Json before{record_of("1"), record_of("2")};
@@ -68,11 +90,120 @@ TEST_F(Server, RefusesBadRequestsAndChangesNothing) {
     }
 }
 
+TEST_F(Server, KeepsARecordSmallWhateverItIsSent) {
+    const auto save = [this](const std::string& key, std::size_t size) {
+        return act("1", Json{{"save", true}, {key, std::string(size, 'x')}}.dump())["success"] == true;
+    };
+    const std::size_t largest_record = 256 * 1024;
+    const std::size_t unknown = 16 * 1024 - 100;
+    for (int i = 0; i < 16; ++i) EXPECT_TRUE(save(fmt::format("motto{}", i), unknown));
+    EXPECT_FALSE(save("motto16", unknown));
+    EXPECT_FALSE(record_of("1").contains("motto16"));
+
+    // Filled to a few bytes short of the most, the record cannot take a friend's request either.
+    const std::size_t room = largest_record - json_text(record_of("1")).size() - std::string(R"(,"pad":"")").size();
+    EXPECT_TRUE(save("pad", room - 4));
+    EXPECT_EQ(act("2", R"({"unlock_asked": true, "user_ids": "1", "level_id": 20})"), nullptr);
+    EXPECT_EQ(record_of("1")["asked_unlock"], Json::object());
+}
+
+TEST_F(Server, BelievesEachNetworkOnlyWhereItHasSignedWithItsSecret) {
+    for (const char* network : {"ok", "vk", "fb"}) {
+        SCOPED_TRACE(network);
+        net_id = network;
+        EXPECT_EQ(act("1", R"({"save": true, "money": 5})")["success"], true);
+        EXPECT_EQ(act("1", R"({"save": true, "money": 7})", {{"auth_key", session_of("2").at("auth_key")}}), nullptr);
+        EXPECT_EQ(refusal, "HTTP status 403");
+        EXPECT_EQ(record_of("1")["money"], 5);
+    }
+    // What OK's session proves depends on its key, and VK's on the application.
+    net_id = "ok";
+    EXPECT_EQ(act("1", R"({"init": true})", {{"session_key", "2"}}), nullptr);
+    net_id = "vk";
+    EXPECT_EQ(act("1", R"({"init": true})", {{"app_id", "another"}}), nullptr);
+    const Form upload{{"image_url", "http://pictures/1.png"}, {"upload_url", "http://upload"}};
+    EXPECT_TRUE(post("upload_image.php", "1", upload).contains("hash"));
+    Form forged_upload = upload;
+    forged_upload["auth_key"] = session_of("2").at("auth_key");
+    EXPECT_EQ(post("upload_image.php", "1", forged_upload), nullptr);
+
+    ServerSettings settings{.database_file = folder.path() / "other.db", .secrets = SECRETS};
+    settings.config.set("sign_suffix", SUFFIX);
+    settings.secrets.vk.clear();
+    GameServer without_secret(settings);
+    const Listener other(without_secret, 0);
+    const std::string data = R"({"init": true})";
+    Form form = session_of("1");
+    form.insert({{"net_id", "vk"}, {"user_id", "1"}, {"data", data}, {"sn", sign_request(data, SUFFIX)}});
+    Json answer;
+    http.send({.url = other.base_url() + "server_request.php", .form = FormFields(form.begin(), form.end())},
+              [&](const HttpReply& reply) { answer = reply.success ? Json(true) : Json(reply.error); });
+    while (http.in_flight()) http.poll(10ms);
+    EXPECT_EQ(answer, "HTTP status 403") << "an unset secret is no secret";
+}
+
+TEST_F(Server, TakesAPaymentOnlyOnTheNetworksSignedWord) {
+    const struct {
+        const char* why;
+        std::string item_id;
+        Json proof;
+        std::string signed_request;
+    } forgeries[] = {
+        {"another payment", "pendrake_money_1", {{"payment_id", "other"}}},
+        {"not completed", "pendrake_money_1", {{"status", "initiated"}}},
+        {"a cheaper item's price", "pendrake_money_5", {{"amount", "1.49"}}},
+        {"unsigned", "pendrake_money_1", Json::object(), "test"},
+        {"signed with another secret", "pendrake_money_1", Json::object(),
+         facebook_signed_request({{"payment_id", "p"}}, "x")},
+    };
+    for (const auto& [why, item_id, proof, signed_request] : forgeries) {
+        SCOPED_TRACE(why);
+        if (signed_request.empty()) {
+            EXPECT_EQ(pay_on_facebook("1", "p", item_id, proof), nullptr);
+        } else {
+            EXPECT_EQ(post("decode_payment_fb.php", "1",
+                           {{"item_id", item_id}, {"payment_id", "p"}, {"signed_request", signed_request}}),
+                      nullptr);
+        }
+        EXPECT_EQ(refusal, "HTTP status 403");
+    }
+    EXPECT_EQ(pay_on_facebook("1", "p", "pendrake_money_5")["money"], 45400);
+    EXPECT_EQ(post("/decode_payment_fb.php", "1", {}), nullptr);
+    EXPECT_EQ(refusal, "HTTP status 404");
+
+    net_id = "ok";
+    const Form notice{{"net_id", "ok"}, {"user_id", "1"}, {"item_id", "pendrake_money_5"}, {"payment_id", "q"}};
+    Form forged = notice;
+    forged["sig"] = ok_parameters_signature(notice, "guessed");
+    EXPECT_EQ(fetch("ok_payment.php", FormFields(forged.begin(), forged.end())), nullptr);
+    forged["sig"] = ok_parameters_signature(notice, SECRETS.ok);
+    forged["item_id"] = "pendrake_money_4";
+    EXPECT_EQ(fetch("ok_payment.php", FormFields(forged.begin(), forged.end())), nullptr);
+    EXPECT_EQ(refusal, "HTTP status 403");
+    EXPECT_EQ(record_of("1")["money"], 400);
+    EXPECT_EQ(tell_of_ok_payment("1", "pendrake_money_5", "q")["success"], true);
+    EXPECT_EQ(record_of("1")["money"], 45400);
+}
+
 // The digests are md5sum's.
 TEST_F(Server, SignaturesCoverTheAgreedBytes) {
     const std::string data = R"({"save":true,"motto":"🎃"})";
     EXPECT_EQ(act("1", data, {{"sn", "8da1eb74280f739d72b2ed82c506ca43"}})["success"], true) << "six bytes";
     EXPECT_EQ(act("1", data, {{"sn", "7ce5bec3ca20d6aa1e210daa5e19e0b4"}}), nullptr) << "four bytes";
+
+    // And the networks' proofs of a session are those of md5sum and of Python's hmac, from the fixture's secrets.
+    const std::pair<const char*, Form> sessions[] = {
+        {"ok", {{"session_key", "1"}, {"auth_key", "f504251fe42741213a2854acba6b233d"}}},
+        {"vk", {{"app_id", "pendrake"}, {"auth_key", "a6c0780f7d9c13590bfd800ba1d77ea6"}}},
+        {"fb",
+         {{"auth_key",
+           "n-uD8FX19Y6Rx9nK4UpTJtVA4uB6CMr-gxWfT0fuyGY."
+           "eyJhbGdvcml0aG0iOiJITUFDLVNIQTI1NiIsInVzZXJfaWQiOiIxIn0"}}},
+    };
+    for (const auto& [network, session] : sessions) {
+        net_id = network;
+        EXPECT_EQ(act("1", R"({"init": true})", session)["success"], true) << network;
+    }
 
     const std::string query = "fb.do?session_key=2&method=friends.getAppUsers&format=JSON&application_key=A&resig=x";
     const std::string sig = "&sig=71a3af431a8d5209f3bfc915ed8e2a7e";
@@ -99,16 +230,18 @@ TEST_F(Server, CreditsAPaymentOnceWhetherTheSaveOrTheProofComesFirst) {
 
 TEST_F(Server, ConfirmsAnOkPaymentOnceAndOnlyWhileItIsFresh) {
     net_id = "ok";
-    const auto confirmed = [this] { return act("1", R"({"check_purchase": true})")["success"] == true; };
-    EXPECT_FALSE(confirmed());
-    post("ok_payment.php", "1", {{"item_id", "pendrake_money_1"}, {"payment_id", "a"}});
-    EXPECT_TRUE(confirmed());
-    EXPECT_FALSE(confirmed());
+    const auto confirmed = [this] { return act("1", R"({"check_purchase": true})"); };
+    EXPECT_EQ(confirmed(), Json({{"success", false}}));
+    tell_of_ok_payment("1", "pendrake_money_1", "a");
+    tell_of_ok_payment("1", "pendrake_money_2", "b");
+    EXPECT_EQ(confirmed(), Json({{"success", true}, {"item_id", "pendrake_money_1"}, {"payment_id", "a"}}));
+    EXPECT_EQ(confirmed(), Json({{"success", true}, {"item_id", "pendrake_money_2"}, {"payment_id", "b"}}));
+    EXPECT_EQ(confirmed()["success"], false);
 
-    post("ok_payment.php", "1", {{"item_id", "pendrake_money_1"}, {"payment_id", "b"}});
+    tell_of_ok_payment("1", "pendrake_money_1", "c");
     pass(1min);
-    EXPECT_FALSE(confirmed());
-    EXPECT_EQ(record_of("1")["money"], 1900);
+    EXPECT_EQ(confirmed()["success"], false);
+    EXPECT_EQ(record_of("1")["money"], 400 + 750 + 3000 + 750);
 }
 
 TEST_F(Server, AGiftIsSentOnceADayAndTakenOnce) {
@@ -163,6 +296,73 @@ TEST_F(Server, RatesThoseWhoHavePlayed) {
               R"([{"user_id": "2", "score": 35}, {"user_id": "1", "score": 10}])"_json);
     EXPECT_EQ(act("1", R"({"get_level_rating": true, "level_id": 1, "score": 8, "user_ids": "2,3"})")["rating"],
               R"([{"user_id": "1", "score": 8}, {"user_id": "2", "score": 5}])"_json);
+}
+
+/// A caller on the loopback address who sends what it is given slowly, and hears whether the server lets it go.
+class SlowCaller {
+public:
+    explicit SlowCaller(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            throw std::runtime_error("cannot connect");
+        }
+    }
+    ~SlowCaller() { close(socket_); }
+
+    void send_bytes(std::string_view bytes) { ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    /// The server has closed the connection, perhaps after an answer.
+    bool let_go() {
+        char buffer[4096];
+        for (;;) {
+            const ssize_t got = recv(socket_, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (got == 0) return true;
+            if (got < 0) return errno != EAGAIN && errno != EWOULDBLOCK;
+        }
+    }
+
+private:
+    int socket_;
+};
+
+// Each caller here stops within seconds, and calls only the test's own server.
+TEST_F(Server, SlowCallersHoldNobody) {
+    const std::string head = "POST /gourdlight/php/server_request.php HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
+    std::vector<std::unique_ptr<SlowCaller>> trickling;
+    for (int i = 0; i < 64; ++i) trickling.push_back(std::make_unique<SlowCaller>(listener->port()));
+    SlowCaller silent(listener->port());
+    silent.send_bytes(head);
+    SlowCaller slow_form(listener->port());
+    slow_form.send_bytes(
+        "POST /gourdlight/php/server_request.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 1000\r\n\r\n");
+
+    std::atomic<bool> answered = false;
+    std::jthread honest([this, &answered] {
+        CurlHttp own_http;
+        const std::string data = R"({"init": true})";
+        Form form = session_of("1");
+        form.insert({{"net_id", net_id}, {"user_id", "1"}, {"data", data}, {"sn", sign_request(data, SUFFIX)}});
+        own_http.send({.url = url() + "server_request.php", .form = FormFields(form.begin(), form.end())},
+                      [&](const HttpReply& reply) { answered = reply.success; });
+        while (own_http.in_flight()) own_http.poll(10ms);
+    });
+
+    // A byte every 200 ms keeps each trickling caller alive; the other two go quiet, and are let go.
+    bool held_throughout = true;
+    for (int tick = 0; tick < 15 && !(answered && silent.let_go() && slow_form.let_go()); ++tick) {
+        for (const auto& caller : trickling) {
+            caller->send_bytes("x");
+            held_throughout = held_throughout && !caller->let_go();
+        }
+        slow_form.send_bytes("x");
+        std::this_thread::sleep_for(200ms);
+    }
+    EXPECT_TRUE(answered) << "while 64 slow callers were held";
+    honest.join();
+    EXPECT_TRUE(held_throughout);
+    EXPECT_TRUE(silent.let_go()) << "a silent caller";
+    EXPECT_TRUE(slow_form.let_go()) << "a caller whose form takes too long";
 }
 
 TEST_F(Server, DoesNotShareItsPort) { EXPECT_THROW(Listener(*scripts, listener->port()), std::runtime_error); }

@@ -1,8 +1,10 @@
 #include "shell/services/levels_file.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/files.h"
+#include "engine/strings.h"
 #include "shell/services/data_files.h"
 #include "support/services_fixture.h"
 
@@ -102,6 +104,23 @@ TEST(LevelsFile, OneThatIsNotWellFormedIsNamedWithItsLine) {
     write_file(folder.path() / "broken.xml", "<MAP>\n<LEVEL>\n</MAP>\n");
     EXPECT_THAT([&] { DataFiles(test_bundle(), folder.path() / "broken.xml"); },
                 ThrowsMessage<DataError>(HasSubstr("broken.xml, line 3")));
+}
+
+TEST(LevelsFile, AFieldLargerThanTheEditorsGridIsRefusedWithItsLevel) {
+    const auto with_field = [](int rows, int columns) {
+        std::string field;
+        for (int row = 0; row < rows; ++row)
+            field += "<CELLS>" + join(std::vector(columns, std::string("0")), ",") + "</CELLS>";
+        return "<MAP><LEVEL type='hidden'/><LEVEL type='match3'><FIELD>" + field + "</FIELD></LEVEL></MAP>";
+    };
+    EXPECT_EQ(parse_levels(with_field(11, 17)).at(1)->fields.at(0).cells.size(), 11);
+    for (const auto& [rows, columns] : {std::pair{12, 17}, {11, 18}, {1000, 1000}}) {
+        const TempDir folder;
+        write_file(folder.path() / "wide.xml", with_field(rows, columns));
+        EXPECT_THAT([&] { DataFiles(test_bundle(), folder.path() / "wide.xml"); },
+                    ThrowsMessage<DataError>(
+                        HasSubstr(fmt::format("wide.xml: level 1 has a field of {} × {}", rows, columns))));
+    }
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST_F(Payments, OnFacebookTheServerHasTheLastWord) {
     EXPECT_EQ(serve()["money"], 1150);
 
     const FakeHttp::Exchange& proof = http.waiting.at(0);
-    EXPECT_EQ(proof.request.url, "https://server.test/php//decode_payment_fb.php");
+    EXPECT_EQ(proof.request.url, "https://server.test/php/decode_payment_fb.php");
     EXPECT_EQ(proof.field("auth_key") + proof.field("payment_id") + proof.field("signed_request"), "signature42signed");
     http.answer(R"({"success": true, "money": 1000})");
     EXPECT_EQ(user_data.money(), 1000);
@@ -50,9 +50,14 @@ TEST_F(Payments, OverlappingConfirmationsCreditOnce) {
     user_data.set_purchase_item(game_data.config->shop.front());
     utils.check_purchase();
     wait(6s);
-    EXPECT_EQ(serve(R"({"success": false})"), R"({"check_purchase": true})"_json);
+    // The first request clears what was confirmed before the purchase began, and is not heard.
+    EXPECT_EQ(serve(R"({"success": true, "item_id": "pendrake_money_1"})"), R"({"check_purchase": true})"_json);
+    serve(R"({"success": true, "item_id": "pendrake_money_5"})");
     serve(R"({"success": true})");
-    serve(R"({"success": true})");
+    EXPECT_EQ(completed, 0);
+    wait(2s);
+    serve(R"({"success": true, "item_id": "pendrake_money_1"})");
+    serve(R"({"success": true, "item_id": "pendrake_money_1"})");
     wait(1min);
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(http.in_flight());
@@ -62,7 +67,7 @@ TEST_F(Payments, TheCheckGivesUpAfterTwentyRequests) {
     log_in();
     utils.check_purchase();
     wait(2min);
-    EXPECT_EQ(http.waiting.size(), 20);
+    EXPECT_EQ(http.waiting.size(), 1 + 20);
 }
 
 TEST_F(Wheel, IsFreeOnceADayAndPaysThePrizeThatWasDrawn) {

@@ -53,7 +53,9 @@ struct DrivenGame {
         device_time += std::chrono::floor<DeviceTime::duration>(pause);
         quit();
         const std::uint64_t seed = options.seed.value_or(1);
-        session.emplace(test_bundle(), store, options.startup(test_bundle()),
+        Startup startup = options.startup(test_bundle());
+        if (arrange_services) arrange_services(startup.services);
+        session.emplace(test_bundle(), store, std::move(startup),
                         HeadlessGame::Setting{seed, device_time, data_dir.path()});
         driver.emplace(*session, seed);
     }
@@ -105,6 +107,8 @@ struct DrivenGame {
 
     TempDir data_dir;
     Options options;
+    /// Changes the stand-ins for the outside services before each start.
+    std::function<void(OutsideServices&)> arrange_services;
     MemoryStore store;
     DeviceTime device_time{1'800'000'000s};
     std::optional<HeadlessGame> session;

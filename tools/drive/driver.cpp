@@ -42,7 +42,8 @@ Json Driver::execute(std::string_view line) {
         {"wait", &Driver::wait}, {"click", &Driver::click}, {"down", &Driver::down},     {"move", &Driver::move},
         {"up", &Driver::up},     {"key", &Driver::key},     {"type", &Driver::type},     {"where", &Driver::where},
         {"send", &Driver::send}, {"state", &Driver::state}, {"texts", &Driver::texts},   {"shot", &Driver::shot},
-        {"swap", &Driver::swap}, {"play", &Driver::play},   {"monkey", &Driver::monkey},
+        {"swap", &Driver::swap}, {"play", &Driver::play},   {"monkey", &Driver::monkey}, {"leave", &Driver::leave},
+        {"back", &Driver::back},
     };
     try {
         Arguments arguments(line);
@@ -72,11 +73,20 @@ void Driver::key(Arguments& arguments, Json&) { game_.stage.key_down(key_named(a
 
 void Driver::type(Arguments& arguments, Json&) { game_.stage.type(arguments.rest()); }
 
+void Driver::leave(Arguments&, Json&) { game_.system.send(APPLICATION_DEACTIVATED); }
+
+void Driver::back(Arguments&, Json&) { game_.system.send(APPLICATION_ACTIVATED); }
+
 void Driver::where(Arguments& arguments, Json& reply) {
     const Point point = arguments.next_is_number() ? cell_point(game_.game().game_play(), read_cell(arguments))
                                                    : middle_of(arguments.word());
     reply["x"] = point.x;
     reply["y"] = point.y;
+}
+
+/// The bot and the monkey would wait in vain for a clock that stands still.
+void Driver::refuse_while_paused() const {
+    if (game_.scheduler.held()) throw std::runtime_error("the game is paused until `back`");
 }
 
 Point Driver::middle_of(const std::string& path) const {
@@ -90,6 +100,7 @@ void Driver::swap(Arguments& arguments, Json&) {
 }
 
 void Driver::play(Arguments& arguments, Json& reply) {
+    refuse_while_paused();
     BotHabits habits;
     while (!arguments.rest().empty()) {
         const std::string word = arguments.word();
@@ -132,6 +143,7 @@ void Driver::state(Arguments&, Json& reply) {
 }
 
 void Driver::monkey(Arguments& arguments, Json& reply) {
+    refuse_while_paused();
     Monkey monkey(game_, random_);
     for (int left = arguments.integer(); left > 0; --left) monkey.act();
     reply["tally"] = monkey.tally();

@@ -24,6 +24,8 @@ private:
     void up(Arguments& arguments, Json& reply);
     void key(Arguments& arguments, Json& reply);
     void type(Arguments& arguments, Json& reply);
+    void leave(Arguments& arguments, Json& reply);
+    void back(Arguments& arguments, Json& reply);
     void where(Arguments& arguments, Json& reply);
     void swap(Arguments& arguments, Json& reply);
     void play(Arguments& arguments, Json& reply);
@@ -34,6 +36,7 @@ private:
     void monkey(Arguments& arguments, Json& reply);
 
     Point middle_of(const std::string& path) const;
+    void refuse_while_paused() const;
 
     HeadlessGame& game_;
     Random random_;

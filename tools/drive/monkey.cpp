@@ -118,7 +118,21 @@ void Monkey::press_a_key() {
     game_.stage.type(std::to_string(random_.below(40)));
 }
 
-void Monkey::come_and_go() { game_.system.send(random_.chance(0.5) ? APPLICATION_DEACTIVATED : APPLICATION_ACTIVATED); }
+/// The game stands still while the player is away, and what they click on the way back must reach nothing under the
+/// sign. Only some front ends pause.
+void Monkey::come_and_go() {
+    game_.system.send(APPLICATION_DEACTIVATED);
+    game_.wait(pause());
+    const bool paused = game_.scheduler.held();
+    const auto stocks_before = stocks();
+    const std::string before = screen();
+    const auto unchanged = [&] { return !paused || (screen() == before && stocks() == stocks_before); };
+    for (int clicks = random_.below(3); clicks > 0; --clicks) game_.click(anywhere());
+    require(unchanged(), "a click on the pause sign reaches nothing under it");
+    game_.system.send(APPLICATION_ACTIVATED);
+    if (random_.chance(0.5)) game_.click(anywhere());
+    require(unchanged(), "the pause sign lingers, and takes the click that ends it");
+}
 
 void Monkey::let_the_board_settle() {
     if (game_.stage.pointer_is_down()) game_.stage.pointer_up(game_.stage.pointer());

@@ -72,10 +72,16 @@ pugi::xml_document parse(const std::string& input) try {
     throw Malformed();
 }
 
+Levels read_or_refuse(const pugi::xml_document& document) try {
+    return read_levels(document);
+} catch (const DataError&) {
+    throw Malformed();
+}
+
 void try_levels(const std::string& input) {
     const pugi::xml_document document = parse(input);
     Trial trial;
-    trial.tables.levels = read_levels(document);
+    trial.tables.levels = read_or_refuse(document);
     write_levels(trial.tables.levels);
     if (trial.tables.levels.empty()) return;
     trial.play([](HeadlessGame& game) {

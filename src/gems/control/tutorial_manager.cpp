@@ -38,22 +38,28 @@ TutorialManager::~TutorialManager() { clear_layers(); }
 void TutorialManager::start_tutorial(double field_scale) {
     GameData& game_data = board_.game_data;
     const int id = board_.level_id + 1;
-    if (game_data.config->debug || !game_data.tutorial.has(TutorialType::game_play, id)) return;
+    if (!game_data.tutorial.has(TutorialType::game_play, id)) return;
     if (game_data.user_data.tutorial_shown(board_.level_id) || board_.level->fields.empty()) return;
-
-    field_scale_ = field_scale;
-    const Field& field = board_.level->fields.front();
-    for (const CodeMatrix* codes : {&field.tutorial1, &field.tutorial2}) {
-        if (!check_matrix_empty(*codes)) steps_left_.push_back(codes);
-    }
-    active_ = true;
     put_up_cover({});
-    game_data.utils->tutorial_shown(board_.level_id);
+    // The developer reads the lesson's texts but plays the level freely, and it is not recorded as seen.
+    if (game_data.config->debug) {
+        lesson_only_ = true;
+    } else {
+        field_scale_ = field_scale;
+        const Field& field = board_.level->fields.front();
+        for (const CodeMatrix* codes : {&field.tutorial1, &field.tutorial2}) {
+            if (!check_matrix_empty(*codes)) steps_left_.push_back(codes);
+        }
+        active_ = true;
+        game_data.utils->tutorial_shown(board_.level_id);
+    }
     board_.send(SHOW_SCENE,
                 {.scene_id = SceneId::TUTORIAL, .type = TutorialType::game_play, .id = id, .interactive = true});
 }
 
 void TutorialManager::update_tutorial() {
+    // Told that no step is left, the overlay lets its phrases be clicked through, and then ends.
+    if (std::exchange(lesson_only_, false)) return board_.send(UPDATE_TUTORIAL, {.interactive = false});
     if (!active_) return;
     clear_layers();
     // The cover would let the player do nothing else, not even leave. Its phrase is still told.
@@ -82,6 +88,7 @@ void TutorialManager::hide_interactive() {
 void TutorialManager::finish_tutorial() {
     clear_layers();
     active_ = false;
+    lesson_only_ = false;
     step_.reset();
 }
 

@@ -44,6 +44,8 @@ private:
     ClipPtr cover_holder_;
     ClipPtr hand_holder_;
     bool active_ = false;
+    /// In the debug edition: the overlay is open, and waits to be told that there are no steps.
+    bool lesson_only_ = false;
     double field_scale_ = 1;
     std::deque<const CodeMatrix*> steps_left_;
     /// The step that was shown last, which goes on gating the moves until the tutorial is finished.

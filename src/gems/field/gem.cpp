@@ -159,9 +159,11 @@ void Gem::move_swap() {
 void Gem::move_fail(Pos other) {
     start_moving(Motion::moving);
     scope_.tween(*clip_, Timing::SWAP_TIMEOUT).to(board_.point_of(other)).then([this] {
-        // Reporting a swap would fire a special gem.
-        const bool is_swap = state_.type != GemType::bonus;
-        scope_.tween(*clip_, Timing::SWAP_TIMEOUT).to(board_.point_of(pos_)).then([this, is_swap] { settle(is_swap); });
+        scope_.tween(*clip_, Timing::SWAP_TIMEOUT).to(board_.point_of(pos_)).then([this] {
+            // A special gem that reported its arrival would be fired, or collected for a target, by a move that was
+            // refused. It forms no line, so the others lose nothing by its silence.
+            state_.type == GemType::bonus ? come_to_rest() : settle(true);
+        });
     });
 }
 
@@ -200,9 +202,13 @@ void Gem::start_moving(Motion motion) {
     straighten(body_);
 }
 
-void Gem::settle(bool is_swap) {
+void Gem::come_to_rest() {
     state_.motion = Motion::resting;
     board_.send(CHECK_STABILITY, Pos(pos_));
+}
+
+void Gem::settle(bool is_swap) {
+    come_to_rest();
     update_candidate(is_swap);
 }
 

@@ -80,6 +80,8 @@ private:
     void crop_to_entrance();
     void land();
     void bounce();
+    /// Without reporting the arrival.
+    void come_to_rest();
     void settle(bool is_swap);
 
     Board& board_;

@@ -21,13 +21,14 @@ std::shared_ptr<const pugi::xml_document> parse_file(const std::filesystem::path
 
 DataFiles::DataFiles(const Bundle& bundle, const std::filesystem::path& levels_file) {
     const std::filesystem::path folder = bundle.root() / "embedded_content";
-    levels_ = parse_file(levels_file.empty() ? folder / "levels.xml" : levels_file);
+    const std::filesystem::path levels = levels_file.empty() ? folder / "levels.xml" : levels_file;
+    levels_ = parse_levels(read_file(levels), levels.native());
     language_ = parse_file(folder / "language.xml");
     tutorial_ = parse_file(folder / "tutorial.xml");
 }
 
 Tables DataFiles::read(const Config& config) const {
-    return {read_levels(*levels_), read_language(*language_, config->langs), read_tutorial(*tutorial_, config->langs)};
+    return {levels_, read_language(*language_, config->langs), read_tutorial(*tutorial_, config->langs)};
 }
 
 }  // namespace pendrake

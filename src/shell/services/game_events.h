@@ -132,6 +132,8 @@ inline constexpr EventType<> UPDATE_USER_DATA{"UPDATE_USER_DATA"};
 inline constexpr EventType<> MOVE_HEARTS{"MOVE_HEARTS"};
 
 inline constexpr EventType<> DESTROY_LEVEL{"DESTROY_LEVEL"};
+/// The level screen has left its level by the developer's tools, with a dialog about it perhaps still open.
+inline constexpr EventType<> WITHDRAW_LEVEL_DIALOGS{"WITHDRAW_LEVEL_DIALOGS"};
 inline constexpr EventType<> ADD_EXTRA_BONUS{"ADD_EXTRA_BONUS"};
 inline constexpr EventType<> PURCHASE_STAGE_FINISHED{"PURCHASE_STAGE_FINISHED"};
 inline constexpr EventType<AdParams> ADS_SHOW{"ADS_SHOW"};

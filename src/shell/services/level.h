@@ -13,6 +13,10 @@ using CodeMatrix = std::vector<std::vector<std::string>>;
 
 /// Seven layers of the same size.
 struct Field {
+    /// The editor's grid, and so the largest field that a level may have.
+    static constexpr int MOST_ROWS = 11;
+    static constexpr int MOST_COLUMNS = 17;
+
     /// "0" a cell, "1" to "5" a cell of that lock area, "E" no cell but inside the frame.
     CodeMatrix cells;
     /// A letter and an id: N normal, M marked, Q special, B bottom item, F fireball, P passive; "C" a coin.

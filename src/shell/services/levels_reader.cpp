@@ -1,7 +1,11 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <pugixml.hpp>
+#include <utility>
 
 #include "engine/assets/xml.h"
+#include "engine/files.h"
 #include "engine/strings.h"
 #include "shell/services/level_elements.h"
 #include "shell/services/levels_file.h"
@@ -97,7 +101,26 @@ void read_match3(Level& level, pugi::xml_node element) {
     read_older_forms(level, element);
 }
 
-Level read_level_element(pugi::xml_node element) {
+/// Measured before a layer is read, since a field that no grid holds would take all the memory there is, and the board
+/// for it all the time.
+void check_field_sizes(pugi::xml_node element, int index) {
+    for (const pugi::xml_node field : element.children("FIELD")) {
+        int rows = 0;
+        std::size_t columns = 0;
+        for (const pugi::xml_node row : field.children("CELLS")) {
+            ++rows;
+            if (!text_of(row).empty())
+                columns = std::max(columns, 1 + static_cast<std::size_t>(std::ranges::count(text_of(row), ',')));
+        }
+        if (rows > Field::MOST_ROWS || std::cmp_greater(columns, Field::MOST_COLUMNS)) {
+            throw DataError(fmt::format("level {} has a field of {} × {} cells, and no more than {} × {} can be played",
+                                        index, rows, columns, Field::MOST_ROWS, Field::MOST_COLUMNS));
+        }
+    }
+}
+
+Level read_level_element(pugi::xml_node element, int index) {
+    check_field_sizes(element, index);
     Level level{.type = element.attribute("type").value()};
     if (level.is_match3()) read_match3(level, element);
     if (level.is_hidden()) {
@@ -116,8 +139,9 @@ std::vector<pugi::xml_node> level_nodes(const pugi::xml_document& document) {
 
 Levels read_levels(const pugi::xml_document& document) {
     Levels levels;
-    for (const auto element : level_nodes(document))
-        levels.push_back(std::make_shared<Level>(read_level_element(element)));
+    for (const auto element : level_nodes(document)) {
+        levels.push_back(std::make_shared<Level>(read_level_element(element, static_cast<int>(levels.size()))));
+    }
     return levels;
 }
 
@@ -125,13 +149,17 @@ int get_total_levels(const pugi::xml_document& document) { return static_cast<in
 
 Level read_level(const pugi::xml_document& document, int index) {
     if (index < 0 || index >= get_total_levels(document)) return {};
-    return read_level_element(level_nodes(document)[index]);
+    return read_level_element(level_nodes(document)[index], index);
 }
 
 Levels parse_levels(std::string_view text, std::string_view file_name) {
     pugi::xml_document document;
     parse_xml(document, text, file_name);
-    return read_levels(document);
+    try {
+        return read_levels(document);
+    } catch (const DataError& error) {
+        throw DataError(fmt::format("{}: {}", file_name, error.what()));
+    }
 }
 
 }  // namespace pendrake

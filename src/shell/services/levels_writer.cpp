@@ -39,14 +39,23 @@ std::string target_pairs(const std::vector<Level::Target>& targets) {
     return join(pairs, ",");
 }
 
-bool holds_a_code(const CodeMatrix& matrix) {
-    return std::ranges::any_of(matrix | std::views::join, [](const std::string& code) { return code != "-"; });
+using Layer = Element<Field, CodeMatrix>;
+
+/// The layers that hold a code somewhere in the field, each of which goes on every row. The cells always do.
+std::vector<Layer> check_matrix_non_empty(const Field& field) {
+    std::vector<Layer> layers;
+    for (const Layer& layer : LAYERS) {
+        const auto holds_code = [](const std::string& code) { return code != "-"; };
+        if (layer.member == &Field::cells || std::ranges::any_of(field.*layer.member | std::views::join, holds_code)) {
+            layers.push_back(layer);
+        }
+    }
+    return layers;
 }
 
-std::string row_elements(const Field& field, std::size_t row) {
+std::string row_elements(const std::vector<Layer>& layers, const Field& field, std::size_t row) {
     std::string text;
-    for (const auto& [name, member] : LAYERS) {
-        if (!holds_a_code(field.*member)) continue;
+    for (const auto& [name, member] : layers) {
         text += element(name, join((field.*member).at(row), ","));
         if (member != &Field::tutorial2) text += ' ';
     }
@@ -95,7 +104,8 @@ private:
     void write_field(const Field& field) {
         if (check_field_empty(field)) return;
         line(6, "<FIELD>");
-        for (std::size_t row = 0; row < field.cells.size(); ++row) line(8, row_elements(field, row));
+        const std::vector<Layer> layers = check_matrix_non_empty(field);
+        for (std::size_t row = 0; row < field.cells.size(); ++row) line(8, row_elements(layers, field, row));
         line(6, "</FIELD>");
     }
 

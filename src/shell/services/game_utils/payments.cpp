@@ -47,7 +47,8 @@ void GameUtils::decode_payment(const PurchaseParams& payment, RuleCallback callb
     const FormFields proof{{"item_id", payment.item_id},
                            {"payment_id", payment.response->payment_id},
                            {"signed_request", payment.response->signed_request}};
-    game_data_.data_manager->post("/decode_payment_fb.php", proof, [this, callback](JsonView reply) {
+    // The base URL ends in a slash already.
+    game_data_.data_manager->post("decode_payment_fb.php", proof, [this, callback](JsonView reply) {
         if (!reply["success"].flag()) return;
         for (const char* key : {"money", "hearts_info", "spin_info"}) {
             if (reply[key].exists()) user_data_.json()[key] = reply[key].json();
@@ -56,11 +57,15 @@ void GameUtils::decode_payment(const PurchaseParams& payment, RuleCallback callb
     });
 }
 
+/// A confirmation completes the pending purchase only when it names the pending item: one that an earlier purchase
+/// left behind must not pay for this one. So the check first takes away what was confirmed before this purchase's box
+/// could be paid, and lets it go.
 void GameUtils::check_purchase() {
+    game_data_.data_manager->server_request({{"check_purchase", true}});
     const auto timer = std::make_shared<Handle>();
     const auto on_reply = [this, timer](JsonView reply) {
         const std::optional<ShopItem> pending = user_data_.purchase_item();
-        if (pending && !reply["success"].flag()) return;
+        if (pending && !(reply["success"].flag() && reply["item_id"].text() == pending->item_id)) return;
         timer->cancel();
         if (pending) send(PURCHASE_COMPLETE, {.item_id = pending->item_id});
     };
