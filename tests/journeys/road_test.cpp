@@ -194,6 +194,31 @@ TEST_F(Road, AReplayShowsOnlyWhatIsNew) {
     }
 }
 
+TEST_F(Road, ADragBelongsToTheDialogOnTopAndNotToTheMapBehindIt) {
+    set_levels_passed(30);
+    start();
+    wait(1s);
+    const Node& map = *session->stage.root().find("map_manager");
+    // Beside each dialog, on the veil that it spreads over the map.
+    const auto drag = [this] {
+        for (const std::string step : {"down 80 200", "move 80 260", "move 80 380", "up 80 380"}) run("{}", step);
+        wait(1s);
+    };
+    for (const char* window_id : {"options", "buy_money", "mailbox", "buy_hearts"}) {
+        SCOPED_TRACE(window_id);
+        show_window({{"window_id", window_id}});
+        ASSERT_EQ(state()["window"], window_id);
+        const double before = map.y();
+        drag();
+        EXPECT_EQ(map.y(), before);
+        click("button_close", 1s);
+        ASSERT_EQ(state()["window"], nullptr);
+    }
+    const double before = map.y();
+    drag();
+    EXPECT_GT(map.y(), before) << "with no dialog open, the map follows";
+}
+
 TEST_F(Road, LivesRunOutAndRegrowWhileTheGameIsClosed) {
     set_levels_passed(9);
     start();
