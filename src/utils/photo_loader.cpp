@@ -31,10 +31,14 @@ void PhotoLoader::photo_load() {
     pictures_->set_visible(false);
     if (!loadable) return;
 
-    loader_.picture_load(photo_url_, [this](const BitmapPtr& image) {
-        update_photo(image);
-        send(PHOTO_LOADED, {image});
-    });
+    // A picture that cannot be had leaves the box as it was before the load, with whatever the owner drew under it.
+    loader_.picture_load(
+        photo_url_,
+        [this](const BitmapPtr& image) {
+            update_photo(image);
+            send(PHOTO_LOADED, {image});
+        },
+        [this] { spinner_->set_visible(false); });
 }
 
 void PhotoLoader::update_photo(const BitmapPtr& image) {

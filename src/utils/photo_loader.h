@@ -11,7 +11,8 @@ struct PhotoParams {
 
 inline constexpr EventType<PhotoParams> PHOTO_LOADED{"PHOTO_LOADED"};
 
-/// Shows a user's picture in a box, with a spinner while it loads. Sends PHOTO_LOADED for a picture that it has loaded.
+/// Shows a user's picture in a box, with a spinner while it loads. Sends PHOTO_LOADED for a picture that it has loaded;
+/// one that fails to load takes the spinner away.
 class PhotoLoader : public Emitter {
 public:
     explicit PhotoLoader(const Machine& machine);

@@ -55,12 +55,14 @@ void Utils::file_load(const LoadRequest& request, TextCallback on_complete, Prog
                        scope_.guard([reporter, on_reply](HttpReply reply) { on_reply(std::move(reply)); }));
 }
 
-void Utils::picture_load(const std::string& url, PictureCallback on_complete) {
-    file_load({url}, [this, url, on_complete](const std::string& bytes) {
+void Utils::picture_load(const std::string& url, PictureCallback on_complete, ErrorCallback on_error) {
+    const auto decode = [this, url, on_complete, on_error](const std::string& bytes) {
         auto picture = machine_.system.decode_picture(bytes);
-        if (!picture) return log_failure(url, "it is not a PNG or JPEG picture of a usable size");
-        on_complete(std::move(picture));
-    });
+        if (picture) return on_complete(std::move(picture));
+        log_failure(url, "it is not a PNG or JPEG picture of a usable size");
+        if (on_error) on_error();
+    };
+    file_load({url}, decode, {}, on_error);
 }
 
 void Utils::xml_load(const LoadRequest& request, std::function<void(const pugi::xml_document&)> on_complete,

@@ -40,7 +40,7 @@ public:
     /// Hands over the file's bytes.
     void file_load(const LoadRequest& request, TextCallback on_complete, ProgressCallback on_progress = {},
                    ErrorCallback on_error = {});
-    void picture_load(const std::string& url, PictureCallback on_complete);
+    void picture_load(const std::string& url, PictureCallback on_complete, ErrorCallback on_error = {});
     void xml_load(const LoadRequest& request, std::function<void(const pugi::xml_document&)> on_complete,
                   ProgressCallback on_progress = {}, ErrorCallback on_error = {});
     /// Hands over the sound's file, when there is one.

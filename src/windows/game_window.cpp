@@ -5,6 +5,12 @@
 #include "shell/services/game_utils.h"
 
 namespace pendrake {
+namespace {
+
+/// A network answers its box as soon as the player has closed it; several front ends have no such box, and never do.
+constexpr Duration LONGEST_REPLY = 10min;
+
+}  // namespace
 
 GameWindow::GameWindow(GameData& game_data, std::string_view clip_name)
     : Widget(game_data, clip_name), afterwards_(game_data.scheduler) {
@@ -19,8 +25,14 @@ void GameWindow::init(const WindowParams& params) {
 
 void GameWindow::leave() {
     left_ = true;
+    left_at_ = afterwards_.now();
     scope_.cancel();
     on_leave();
+}
+
+bool GameWindow::finished() const {
+    if (!left_ || afterwards_.busy()) return false;
+    return !awaits_reply() || afterwards_.now() - left_at_ > LONGEST_REPLY;
 }
 
 void GameWindow::close_and_show(WindowParams next) {

@@ -22,14 +22,14 @@ inline constexpr ButtonFeel LIVELY_BUTTON{.frame_on_release = 2, .sounds_on_hove
 ///
 /// `scope_` ends when the dialog leaves the screen, so its buttons and animations cannot act after that. What must
 /// follow the close goes in `afterwards_`. The dialog lives on, and its events are still relayed, until that is idle
-/// and it awaits no reply.
+/// and it awaits no reply, or has awaited one for longer than a reply ever takes.
 class GameWindow : public Widget {
 public:
     /// Keeps the request as `params_`, and calls `open`.
     void init(const WindowParams& params);
     /// The manager has taken it off the screen, whether or not it asked to be.
     void leave();
-    bool finished() const { return left_ && !afterwards_.busy() && !awaits_reply(); }
+    bool finished() const;
 
     const WindowParams& params() const { return params_; }
     const std::string& window_id() const { return params_.window_id; }
@@ -82,6 +82,7 @@ protected:
 private:
     ClipPtr wnd_overlay_;
     bool left_ = false;
+    Duration left_at_{};
 };
 
 }  // namespace pendrake

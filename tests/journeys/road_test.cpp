@@ -160,6 +160,65 @@ TEST_F(Road, EveryPieceOfTheSquareIsBuiltWhereTheRoadReachesIt) {
     }
 }
 
+TEST_F(Road, AReplayShowsOnlyWhatIsNew) {
+    set("debug", true);
+    struct Replay {
+        int passed;
+        int number;
+    };
+    // On the first count of a stretch, before a piece of the square, and the level that built that piece.
+    for (const auto [passed, number] : {Replay{5, 3}, Replay{8, 5}, Replay{8, 8}}) {
+        SCOPED_TRACE(fmt::format("{} passed, level {} again", passed, number));
+        quit();
+        store.document.reset();
+        set_levels_passed(passed);
+        set(fmt::format("init_user_data.tutorials_shown.{}", number - 1), true);
+        start();
+        enter(number);
+        wait(3s);
+        if (shows("button_play")) click("button_play", 1s);
+        run("key 1");
+        ASSERT_TRUE(session->wait_until([this] { return game().windows().game_window() != nullptr; }, 60s));
+        click("button_continue", 1100ms);
+        EXPECT_EQ(state()["scene"], "MAP");
+
+        // A marker that appears grows from a tenth of its size.
+        const auto appears = [this, passed] {
+            for (int level = 1; level <= passed + 7; ++level) {
+                const auto icon = session->stage.root().find(fmt::format("level_item_{}/level_icon", level));
+                if (icon && icon->scale_x() < 0.9) return true;
+            }
+            return false;
+        };
+        EXPECT_FALSE(session->wait_until(appears, 6s));
+    }
+}
+
+TEST_F(Road, ADragBelongsToTheDialogOnTopAndNotToTheMapBehindIt) {
+    set_levels_passed(30);
+    start();
+    wait(1s);
+    const Node& map = *session->stage.root().find("map_manager");
+    // Beside each dialog, on the veil that it spreads over the map.
+    const auto drag = [this] {
+        for (const std::string step : {"down 80 200", "move 80 260", "move 80 380", "up 80 380"}) run("{}", step);
+        wait(1s);
+    };
+    for (const char* window_id : {"options", "buy_money", "mailbox", "buy_hearts"}) {
+        SCOPED_TRACE(window_id);
+        show_window({{"window_id", window_id}});
+        ASSERT_EQ(state()["window"], window_id);
+        const double before = map.y();
+        drag();
+        EXPECT_EQ(map.y(), before);
+        click("button_close", 1s);
+        ASSERT_EQ(state()["window"], nullptr);
+    }
+    const double before = map.y();
+    drag();
+    EXPECT_GT(map.y(), before) << "with no dialog open, the map follows";
+}
+
 TEST_F(Road, LivesRunOutAndRegrowWhileTheGameIsClosed) {
     set_levels_passed(9);
     start();

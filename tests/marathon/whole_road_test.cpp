@@ -46,7 +46,7 @@ TEST_F(WholeRoad, ANewPlayerLosesNothingFromTheIntroToTheReset) {
     EXPECT_EQ(diary["game_finished"], 1);
     EXPECT_EQ(diary["hidden_complete"], 8);
     EXPECT_EQ(diary["unexpected_present"], 2);
-    EXPECT_GE(diary["square"], 39) << "every piece of the square is built on the way";
+    EXPECT_EQ(diary["square"], 39) << "each piece of the square is built once, where the road reaches it";
     for (const char* event : {"restart", "no_hearts", "super_deal", "played on", "lock earned", "lock paid"})
         EXPECT_GT(diary[event], 0) << event;
 }

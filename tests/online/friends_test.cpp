@@ -95,6 +95,11 @@ TEST(Invitations, OnFacebookArePaidWhenTheFriendJoins) {
     host.click("button_action");
     host.click("sandbox_ok", 2s);
     scope.reset();
+    EXPECT_EQ(host.state()["window"], "money_invite_pending");
+    host.click("button_continue");
+    host.click("mailbox");
+    host.click("money_invite/button_action");
+    EXPECT_FALSE(host.shows("friend_110")) << "an invited friend is not offered for coins again";
 
     OnlineGame newcomer(server, "fb", "110");
     newcomer.options.params.push_back("request_ids=" + request_id);
@@ -105,6 +110,20 @@ TEST(Invitations, OnFacebookArePaidWhenTheFriendJoins) {
     host.click("accepted_invites/button_action", 2s);
     EXPECT_EQ(server.record_of("1")["money"], before + 15);
     EXPECT_THAT(server.record_of("1")["accepted_invites"], testing::IsEmpty());
+}
+
+TEST(Invitations, OnTheDeviceAreConfirmedOnceTheRequestIsSent) {
+    server::ServerFixture server;
+    OnlineGame game(server, "mobile");
+    game.log_in();
+    for (const bool send : {false, true}) {
+        game.show_window({{"window_id", "select_friends"}, {"type", "invite"}});
+        ASSERT_TRUE(game.shows("button_action"));
+        game.click("button_action");
+        game.click(send ? "sandbox_ok" : "sandbox_cancel", 2s);
+        EXPECT_EQ(game.state()["window"], send ? "money_invite_pending" : "select_friends");
+        if (!send) game.click("button_close");
+    }
 }
 
 }  // namespace

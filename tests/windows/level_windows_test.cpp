@@ -29,15 +29,18 @@ TEST_F(LevelWindows, TheEarnedStarsComeOneAfterAnother) {
 }
 
 TEST_F(LevelWindows, AWonLevelLeadsToTheTownSquareWhenAPieceIsDue) {
-    const std::tuple<const char*, int, const char*> cases[] = {
-        {"level_complete", 4, "BUILDMAP"}, {"level_complete", 5, "MAP"}, {"hidden_complete", 4, "MAP"}};
-    for (const auto& [window_id, passed, scene] : cases) {
+    // The last case replays an old level while the count stands on a piece, which is built already.
+    const std::tuple<const char*, int, bool, const char*> cases[] = {{"level_complete", 4, true, "BUILDMAP"},
+                                                                     {"level_complete", 5, true, "MAP"},
+                                                                     {"hidden_complete", 4, true, "MAP"},
+                                                                     {"level_complete", 4, false, "MAP"}};
+    for (const auto& [window_id, passed, new_level, scene] : cases) {
         quit();
         store.document.reset();
         start_after(passed);
-        show_window({{"window_id", window_id}, {"level_id", passed - 1}});
+        show_window({{"window_id", window_id}, {"level_id", new_level ? passed - 1 : 1}, {"new_level", new_level}});
         click("button_close", 1500ms);
-        EXPECT_EQ(state()["scene"], scene) << window_id << " after " << passed;
+        EXPECT_EQ(state()["scene"], scene) << window_id << " after " << passed << (new_level ? "" : ", a replay");
         EXPECT_FALSE(result_music_plays());
     }
 }

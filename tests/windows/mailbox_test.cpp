@@ -66,6 +66,17 @@ TEST_F(Mailbox, HelpWithALockCountsOnlyWhenItsOwnNotificationReachedTheFriend) {
     EXPECT_THAT(game_data().user_data.asked_unlock(), testing::IsEmpty());
 }
 
+TEST_F(Mailbox, HelpThatNoAnswerFollowsIsAwaitedOnlyForAWhile) {
+    set("time_limited_offer.available", false);
+    open_with(R"({"asked_unlock": {"5": 36}})");
+    click("send_unlock/button_action");
+    click("button_close", 5min);
+    const GameWindows& windows = session->game().windows();
+    EXPECT_EQ(windows.living_dialogs(), 1U);
+    wait(6min);
+    EXPECT_EQ(windows.living_dialogs(), 0U);
+}
+
 TEST_F(Mailbox, ALetterNamesItsFriendAsSoonAsTheProfileIsKnown) {
     open_with(R"({"received_money": {"2": true}, "asked_unlock": {"late": 36}})");
     EXPECT_EQ(text("name_txt"), "Barnaby Crumb");

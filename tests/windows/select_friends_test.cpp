@@ -1,5 +1,6 @@
 #include "shell/services/platform_api.h"
 #include "support/driven_game.h"
+#include "windows/game_windows.h"
 
 namespace pendrake {
 namespace {
@@ -54,6 +55,38 @@ TEST_F(FriendPicker, InvitesThoseCheckedOnEveryPage) {
     game_data().platformApi = std::move(recorder);
     click("button_action");
     EXPECT_EQ(api.invited, Ids({"2", "16"}));
+}
+
+TEST_F(FriendPicker, OffersForCoinsOnlyFriendsWhoWereNotInvitedYet) {
+    game_data().user_data.set_invited("2");
+    open("invite");
+    EXPECT_TRUE(shows("friend_1"));
+    EXPECT_FALSE(shows("friend_2"));
+    EXPECT_TRUE(shows("friend_3"));
+    EXPECT_THAT(text("info_txt"), HasSubstr("30"));
+}
+
+TEST_F(FriendPicker, AFriendWhosePictureCannotBeHadKeepsThePlaceholder) {
+    game_data().users_info.at("1").pic_big = "global_library/users/nobody.jpg";
+    open("invite");
+    wait(1s);
+    EXPECT_FALSE(shows("friend_1/PhotoSpiner"));
+    EXPECT_EQ(game_data().users_info.at("1").image, nullptr);
+    EXPECT_NE(game_data().users_info.at("2").image, nullptr);
+}
+
+TEST_F(FriendPicker, AGiftIsAwaitedNoLongerThanAnAnswerCanTake) {
+    // This front end has no notifications, so no answer comes.
+    game_data().user_data.set_gift_friends({"1"});
+    open("gift_money");
+    click("button_action");
+    click("button_close");
+    const GameWindows& windows = session->game().windows();
+    wait(5min);
+    EXPECT_EQ(windows.living_dialogs(), 1U);
+    // The timed offer may have opened meanwhile.
+    wait(6min);
+    EXPECT_EQ(windows.living_dialogs(), windows.game_window() ? 1U : 0U);
 }
 
 TEST_F(FriendPicker, GiftsCountOnlyOnTheAnswerToItsOwnNotificationEvenOnceClosed) {

@@ -31,7 +31,10 @@ bool MapCamera::dragged() const { return drag_.delta_move > DRAG_THRESHOLD; }
 
 void MapCamera::add_listeners() {
     if (std::exchange(listening_, true)) return;
-    pointer_scope_.listen(stage_, POINTER_DOWN, [this](const PointerEvent& event) { press(event.pt); });
+    // A press reaches the clips around what it lands on. Heard on the scene that holds the map, it starts a drag on
+    // the map and on the scene's own buttons, but not on a dialog or a story above them, where the drag is theirs.
+    Node& ground = map_.parent() ? *map_.parent() : map_;
+    pointer_scope_.listen(ground, POINTER_DOWN, [this](const PointerEvent& event) { press(event.pt); });
     pointer_scope_.listen(stage_, POINTER_MOVE, [this](const PointerEvent& event) { move(event.pt); });
     pointer_scope_.listen(stage_, POINTER_UP, [this] { release(); });
 }

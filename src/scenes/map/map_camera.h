@@ -22,7 +22,7 @@ public:
     /// Whether the latest press has dragged the map, in which case its release is no click.
     bool dragged() const;
 
-    /// The drag is heard on the whole stage.
+    /// A drag starts with a press on the scene that holds the map, and is followed on the whole stage.
     void add_listeners();
     void remove_listeners();
 

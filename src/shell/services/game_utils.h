@@ -119,6 +119,8 @@ public:
 
     void unlock_asked(const UnlockRequest& request);
     void invitations_sent(const FriendsReply& reply);
+    /// Marks the friends whom an invitation has reached as invited.
+    void note_invited(const FriendsReply& reply);
     /// Those of them who have not been invited yet.
     std::vector<std::string> get_new_invite_users(std::vector<std::string> user_ids) const;
     std::vector<std::string> get_invitable_friends() const;

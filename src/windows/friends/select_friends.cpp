@@ -72,7 +72,10 @@ std::vector<std::string> SelectFriends::checked_ids() const {
 
 void SelectFriends::build_rows() {
     Clip& holder = clip_->clip("users_holder");
-    for (const std::string& id : is_gift() ? game_data_.user_data.gift_friends() : game_data_.invitable_friends) {
+    // Friends who were invited already would bring no coins, so the picker neither lists nor counts them.
+    const std::vector<std::string> friends =
+        is_gift() ? game_data_.user_data.gift_friends() : game_data_.utils->get_invitable_friends();
+    for (const std::string& id : friends) {
         const Point position = row_position(static_cast<int>(rows_.size()));
         UserInviteSmall& row = rows_.emplace_back(game_data_, id);
         scope_.listen(row, CHECKBOX_CHECKED, [this] { update_progress(); });

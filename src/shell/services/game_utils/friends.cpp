@@ -27,6 +27,15 @@ void GameUtils::invitations_sent(const FriendsReply& reply) {
     send_action({{"invitations_sent", true}, {"request_object_id", reply.response->request}});
 }
 
+// Once invited, a friend is no longer offered for coins: those come when the friend joins, and only once.
+void GameUtils::note_invited(const FriendsReply& reply) {
+    std::vector<std::string> reached = reply.users.value_or(std::vector<std::string>{});
+    if (reply.response && reply.response->to) reached = *reply.response->to;
+    if (reached.empty()) return;
+    for (const std::string& user_id : reached) user_data_.set_invited(user_id);
+    game_data_.data_manager->save_user_data({UserKey::invited_friends});
+}
+
 std::vector<std::string> GameUtils::get_new_invite_users(std::vector<std::string> user_ids) const {
     std::erase_if(user_ids, [this](const std::string& user_id) { return user_data_.invited(user_id); });
     return user_ids;
