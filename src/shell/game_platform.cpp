@@ -21,7 +21,9 @@ void Game::purchase_complete(const PurchaseParams& params) {
         if (coins) update_money();
         if (type == unlimit) game_map_->update_hearts();
         if (coins || type == unlimit) game_windows_->interrupt({.window_id = "purchase_complete"});
-        game_data_.user_data.set_purchase_item(std::nullopt);
+        // A payment for another item, which the purchase check has heard of, leaves this purchase waiting for its own.
+        const std::optional<ShopItem> pending = game_data_.user_data.purchase_item();
+        if (pending && pending->item_id == params.item_id) game_data_.user_data.set_purchase_item(std::nullopt);
     });
 }
 

@@ -39,35 +39,47 @@ TEST_F(Payments, OnFacebookTheServerHasTheLastWord) {
     EXPECT_FALSE(http.in_flight());
 }
 
-TEST_F(Payments, OverlappingConfirmationsCreditOnce) {
+TEST_F(Payments, EachConfirmationCreditsTheItemThatItNamesOnce) {
     log_in();
-    int completed = 0;
-    scope.listen(utils, PURCHASE_COMPLETE, [&](const PurchaseParams& purchase) {
-        EXPECT_EQ(purchase.item_id, "pendrake_money_1");
-        user_data.set_purchase_item(std::nullopt);
-        ++completed;
-    });
-    user_data.set_purchase_item(game_data.config->shop.front());
+    // As the director does: credit, and end the purchase in progress when it is the one completed.
+    const auto complete = [this](const PurchaseParams& purchase) {
+        utils.update_payment(purchase, [this, purchase](const RuleResult&) {
+            const std::optional<ShopItem> pending = user_data.purchase_item();
+            if (pending && pending->item_id == purchase.item_id) user_data.set_purchase_item(std::nullopt);
+        });
+    };
+    scope.listen(utils, PURCHASE_COMPLETE, complete);
+    // Answers the oldest check with `reply`, and the saves that went before it with success.
+    const auto confirm = [this](const std::string& reply) {
+        while (http.waiting.at(0).field("data").find("check_purchase") == std::string::npos) http.answer("{}");
+        serve(reply);
+    };
+    user_data.set_purchase_item(*game_data.config->shop_item("pendrake_money_5"));
     utils.check_purchase();
     wait(6s);
-    // The first request clears what was confirmed before the purchase began, and is not heard.
-    EXPECT_EQ(serve(R"({"success": true, "item_id": "pendrake_money_1"})"), R"({"check_purchase": true})"_json);
-    serve(R"({"success": true, "item_id": "pendrake_money_5"})");
-    serve(R"({"success": true})");
-    EXPECT_EQ(completed, 0);
+    confirm(R"({"success": true, "item_id": "pendrake_money_1", "payment_id": "earlier"})");
+    confirm(R"({"success": true})");
+    confirm(R"({"success": true, "item_id": "pendrake_money_9", "payment_id": "unknown"})");
+    EXPECT_EQ(user_data.money(), 400 + 750);
+    EXPECT_EQ(user_data.purchase_item()->item_id, "pendrake_money_5");
+
+    // The page tells of the payment first, and the server confirms it after.
+    complete({"pendrake_money_5"});
+    EXPECT_FALSE(user_data.purchase_item());
     wait(2s);
-    serve(R"({"success": true, "item_id": "pendrake_money_1"})");
-    serve(R"({"success": true, "item_id": "pendrake_money_1"})");
-    wait(1min);
-    EXPECT_EQ(completed, 1);
-    EXPECT_FALSE(http.in_flight());
+    confirm(R"({"success": true, "item_id": "pendrake_money_5", "payment_id": "box"})");
+    EXPECT_EQ(user_data.money(), 400 + 750 + 45000);
+    // A box opened again and paid once more.
+    wait(2s);
+    confirm(R"({"success": true, "item_id": "pendrake_money_5", "payment_id": "again"})");
+    EXPECT_EQ(user_data.money(), 400 + 750 + 45000 + 45000);
 }
 
 TEST_F(Payments, TheCheckGivesUpAfterTwentyRequests) {
     log_in();
     utils.check_purchase();
     wait(2min);
-    EXPECT_EQ(http.waiting.size(), 1 + 20);
+    EXPECT_EQ(http.waiting.size(), 20);
 }
 
 TEST_F(Wheel, IsFreeOnceADayAndPaysThePrizeThatWasDrawn) {

@@ -106,7 +106,8 @@ public:
     void update_payment(const PurchaseParams& payment, const RuleCallback& callback = {});
     /// Has the game server confirm a Facebook payment; calls back later, and only when it does.
     void decode_payment(const PurchaseParams& payment, RuleCallback callback = {});
-    /// Asks the game server about `purchase_item` until it is confirmed, which sends PURCHASE_COMPLETE.
+    /// Asks the game server for the payments that it confirms, for as long as the purchase of `purchase_item` may take.
+    /// Each is credited once, as PURCHASE_COMPLETE of the item that it names.
     void check_purchase();
     void check_spin(const RuleCallback& callback = {});
     /// The caller sees to it that a spin is allowed.
@@ -189,6 +190,7 @@ private:
     void buy_unlock(const BonusRequest& request, const RuleCallback& callback);
     bool spin_is_free(const SpinInfo& info) const;
     void credit(const ShopItem& item);
+    void take_confirmation(JsonView reply);
     void send_action(const Json& action);
     void load_movie(const std::string& url, Utils::ProgressCallback on_progress, ClipCallback callback);
     void finish_deferred(const std::string& id);
@@ -200,6 +202,10 @@ private:
     std::set<std::string> reported_phrases_;
     std::map<std::string, std::deque<ClipPtr>, std::less<>> recycle_items_;
     Utils loader_;
+    /// Items whose purchase the page has completed before the game server confirmed its payment, once each.
+    std::vector<std::string> completed_by_page_;
+    /// Set while a confirmation completes the purchase in progress.
+    bool confirming_ = false;
     Scope scope_;
 };
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/json.h"
 #include "shell/services/data_manager.h"
 #include "shell/services/game_data.h"
@@ -14,6 +16,8 @@ constexpr int PURCHASE_CHECKS = 20;
 void GameUtils::update_payment(const PurchaseParams& payment, const RuleCallback& callback) {
     const ShopItem* item = game_data_.config->shop_item(payment.item_id);
     if (!item) return;
+    const std::optional<ShopItem> pending = user_data_.purchase_item();
+    if (!confirming_ && pending && pending->item_id == item->item_id) completed_by_page_.push_back(item->item_id);
     credit(*item);
     succeed(callback);
     if (game_data_.loading_params.net_id == NetId::fb) decode_payment(payment);
@@ -57,20 +61,29 @@ void GameUtils::decode_payment(const PurchaseParams& payment, RuleCallback callb
     });
 }
 
-/// A confirmation completes the pending purchase only when it names the pending item: one that an earlier purchase
-/// left behind must not pay for this one. So the check first takes away what was confirmed before this purchase's box
-/// could be paid, and lets it go.
+/// Each payment is confirmed once, and credited for the item that it names. One of the purchase in progress completes
+/// it; one of another item (paid before, and confirmed only now) is credited as well, and the purchase goes on waiting
+/// for its own. The page may have completed the purchase before its payment was confirmed: that confirmation then pays
+/// for nothing more.
+void GameUtils::take_confirmation(JsonView reply) {
+    if (!reply["success"].flag()) return;
+    const std::string item_id = reply["item_id"].text();
+    if (!game_data_.config->shop_item(item_id)) return;
+    if (const auto told = std::ranges::find(completed_by_page_, item_id); told != completed_by_page_.end()) {
+        completed_by_page_.erase(told);
+        return;
+    }
+    confirming_ = true;
+    send(PURCHASE_COMPLETE, {.item_id = item_id});
+    confirming_ = false;
+}
+
+/// The poll runs its whole course even once the purchase is complete: an earlier payment for the same item may have
+/// completed it, and the box's own payment is still to be credited when it is confirmed.
 void GameUtils::check_purchase() {
-    game_data_.data_manager->server_request({{"check_purchase", true}});
-    const auto timer = std::make_shared<Handle>();
-    const auto on_reply = [this, timer](JsonView reply) {
-        const std::optional<ShopItem> pending = user_data_.purchase_item();
-        if (pending && !(reply["success"].flag() && reply["item_id"].text() == pending->item_id)) return;
-        timer->cancel();
-        if (pending) send(PURCHASE_COMPLETE, {.item_id = pending->item_id});
-    };
-    *timer = scope_.repeat(PURCHASE_CHECK_PERIOD, PURCHASE_CHECKS, [this, on_reply](int) {
-        game_data_.data_manager->server_request({{"check_purchase", true}}, on_reply);
+    scope_.repeat(PURCHASE_CHECK_PERIOD, PURCHASE_CHECKS, [this](int) {
+        game_data_.data_manager->server_request({{"check_purchase", true}},
+                                                [this](JsonView reply) { take_confirmation(reply); });
     });
 }
 
