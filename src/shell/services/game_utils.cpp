@@ -23,8 +23,8 @@ bool GameUtils::pay(Coins price) {
     return true;
 }
 
-void GameUtils::save(std::initializer_list<UserKey> keys, bool force) {
-    game_data_.data_manager->save_user_data(keys, force);
+void GameUtils::save(std::initializer_list<UserKey> keys) {
+    game_data_.data_manager->save_user_data(keys);
 }
 
 void GameUtils::succeed(const RuleCallback& callback, Coins delta_money) {
