@@ -35,16 +35,19 @@ int open_file(const char* path, int flags) { return ::open(path, flags | O_CLOEX
 
 /// The lock has a file of its own, because the store's file is another one after every write.
 int open_lock_file(const fs::path& store) {
-    std::error_code reported_by_open;
-    fs::create_directories(store.parent_path(), reported_by_open);
-    return open_file(with_suffix(store, ".lock").c_str(), O_RDWR | O_CREAT);
+    std::error_code not_made;
+    fs::create_directories(store.parent_path(), not_made);
+    const int file = open_file(with_suffix(store, ".lock").c_str(), O_RDWR | O_CREAT);
+    // A folder that could not be made says more than the missing file in it.
+    if (file < 0 && not_made) errno = not_made.value();
+    return file;
 }
 
 }  // namespace
 
 std::string shown_path(const fs::path& path) {
     const char* home = std::getenv("HOME");
-    const std::string text = path.lexically_normal().string();
+    std::string text = path.lexically_normal().string();
     if (!home || *home == 0) return text;
     const std::string prefix = fs::path(home).lexically_normal().string();
     const bool inside = text.starts_with(prefix) && (text.size() == prefix.size() || text[prefix.size()] == '/');

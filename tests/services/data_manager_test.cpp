@@ -43,6 +43,16 @@ struct LocalStore : testing::Test, TestMachine {
     }
     Json stored() const { return Json::parse(disk.document.value())["info"]; }
 
+    /// The stored document is read as `wanted`, which replaces it at once, and is first kept aside whole.
+    void expect_mended(const std::string& document, const Json& wanted) {
+        disk.document = document;
+        told.clear();
+        EXPECT_EQ(start().json(), wanted);
+        EXPECT_EQ(disk.aside, document);
+        EXPECT_EQ(stored(), wanted);
+        EXPECT_THAT(told, ElementsAre("mended Pendrake.json.unreadable-1"));
+    }
+
     FakeHttp http;
     WatchedStore disk;
     std::optional<GameData> game;
@@ -120,20 +130,12 @@ TEST_F(LocalStore, OneBadValueCostsOnlyItselfAndTheRecordIsKeptAsideFirst) {
     };
     for (const auto& [bad, expected] : cases) {
         SCOPED_TRACE(bad);
-        const std::string document = R"({"info": {)" + won + ", " + bad + "}}";
-        disk.document = document;
-        told.clear();
         Json wanted = Json::parse("{" + won + "}");
         wanted.update(expected);
-        EXPECT_EQ(start().json(), wanted);
-        EXPECT_EQ(disk.aside, document);
-        EXPECT_EQ(stored(), wanted) << "the mended record replaces it at once";
-        EXPECT_THAT(told, ElementsAre("mended Pendrake.json.unreadable-1"));
+        expect_mended(R"({"info": {)" + won + ", " + bad + "}}", wanted);
     }
-
-    disk.document = R"({"info": {"levels_passed": {"0": {"stars": 3}}}})";
-    EXPECT_EQ(start().json(), R"({"levels_passed": []})"_json);
-    EXPECT_EQ(disk.aside, R"({"info": {"levels_passed": {"0": {"stars": 3}}}})") << "the only copy of the wins";
+    // The copy set aside is then the only one of the wins.
+    expect_mended(R"({"info": {"levels_passed": {"0": {"stars": 3}}}})", R"({"levels_passed": []})"_json);
 }
 
 TEST_F(LocalStore, WhatIsNoRecordIsSetAsideAndThePlayerToldWhere) {
@@ -158,7 +160,19 @@ struct GameServer : SessionTest {
         data_manager.load_user_data([this](std::optional<UserData> record) { loads.push_back(std::move(record)); });
     }
 
+    /// The next run on the same device, whose game server answers `init` with that.
+    UserData& start_again(std::string init_reply) {
+        next.emplace(with(http), Config());
+        next->loading_params = game_data.loading_params;
+        next->platformApi = std::make_unique<ScriptedApi>(*next);
+        next->data_manager->load_user_data(
+            [this](std::optional<UserData> loaded) { next->user_data = std::move(loaded.value()); });
+        serve(std::move(init_reply));
+        return next->user_data;
+    }
+
     ScriptedApi& api = log_in();
+    std::optional<GameData> next;
     bool waiting = false;
     std::vector<std::optional<UserData>> loads;
 };
@@ -241,23 +255,16 @@ TEST_F(GameServer, WhatTheServerHasNotTakenIsKeptOnTheDeviceAndSentAtTheNextStar
     EXPECT_EQ(Json::parse(store.document.value())["unsent_saves"]["ok/77"]["money"], 40);
     EXPECT_EQ(store.document->find("\"info\""), std::string::npos) << "off a mobile device, no copy of the record";
 
-    // The next start, on the same device. The server has one of the levels, with fewer stars, and one more.
-    GameData next(with(http), Config());
-    next.loading_params = game_data.loading_params;
-    next.platformApi = std::make_unique<ScriptedApi>(next);
-    std::optional<UserData> record;
-    next.data_manager->load_user_data([&](std::optional<UserData> loaded) { record = std::move(loaded); });
-    serve(R"({"user_data": {"money": 5, "levels_passed": [{"level_id": 0, "stars": 1, "score": 1},
-                                                          null, {"level_id": 2, "stars": 1, "score": 1}]}})");
-    ASSERT_TRUE(record);
-    next.user_data = std::move(*record);
-    EXPECT_EQ(next.user_data.money(), 40);
-    EXPECT_EQ(next.user_data.levels_passed(), 3);
-    EXPECT_EQ(next.user_data.level_result(0)->stars, 2);
-    EXPECT_EQ(next.user_data.level_result(2)->stars, 1) << "a win that only the server knows stays";
+    // The server has one of the levels, with fewer stars, and one more.
+    const UserData& record = start_again(R"({"user_data": {"money": 5, "levels_passed": [
+        {"level_id": 0, "stars": 1, "score": 1}, null, {"level_id": 2, "stars": 1, "score": 1}]}})");
+    EXPECT_EQ(record.money(), 40);
+    EXPECT_EQ(record.levels_passed(), 3);
+    EXPECT_EQ(record.level_result(0)->stars, 2);
+    EXPECT_EQ(record.level_result(2)->stars, 1) << "a win that only the server knows stays";
     const Json resent = serve();
     EXPECT_EQ(resent["money"], 40);
-    EXPECT_EQ(resent["levels_passed"], next.user_data.json()["levels_passed"]);
+    EXPECT_EQ(resent["levels_passed"], record.json()["levels_passed"]);
     EXPECT_FALSE(Json::parse(store.document.value()).contains("unsent_saves"));
 }
 

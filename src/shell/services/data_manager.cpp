@@ -106,9 +106,10 @@ void DataManager::load_user_data(std::function<void(std::optional<UserData>)> ca
     const auto finish = [this, callback, tell](JsonView reply) {
         game_data_.utils->hide_loading();
         std::optional<UserData> record = take_init_reply(reply);
+        const bool started = record.has_value();
         if (record) take_unsent_saves(*record);
         callback(std::move(record));
-        if (!record) return;
+        if (!started) return;
         tell();
         send_saves();
     };
