@@ -29,6 +29,7 @@ StoreNotice::StoreNotice(GameData& game_data, Clip& holder) : Widget(game_data, 
     scope_.listen(store, SAVE_FAILED, [this](const SaveFailure& failure) {
         show({"game", "cannot_save", std::string(fault_phrase(failure.fault)), {failure.folder}});
     });
+    scope_.listen(store, SAVES_HELD, [this] { show({"game", "saves_held", "1"}); });
     scope_.listen(store, SAVED_AGAIN, [this] { show({"game", "saved_again", "1"}); });
     scope_.listen(store, RECORD_SET_ASIDE, [this](const SetAside& aside) {
         show({"game", "record_set_aside", aside.whole ? "whole" : "part", {aside.copy}});

@@ -244,6 +244,27 @@ TEST_F(GameServer, ASaveIsSentAgainUntilTakenOneAtATimeAndNewestWins) {
     EXPECT_FALSE(http.in_flight()) << "nothing is sent twice once it is taken";
 }
 
+TEST_F(GameServer, ThePlayerIsToldOfAnOutageOnlyWhenItLasts) {
+    std::vector<std::string> told;
+    scope.listen(data_manager, SAVES_HELD, [&] { told.emplace_back("held"); });
+    scope.listen(data_manager, SAVED_AGAIN, [&] { told.emplace_back("saved again"); });
+    const auto outage = [&](int failures) {
+        data_manager.save_user_data({UserKey::money});
+        for (int failure = 0; failure < failures; ++failure) {
+            http.fail();
+            wait(31s);
+        }
+        serve();
+    };
+    data_manager.save_user_data({UserKey::money});
+    http.fail();
+    wait(1s);
+    serve();
+    EXPECT_TRUE(told.empty()) << "a blip";
+    outage(3);
+    EXPECT_THAT(told, ElementsAre("held", "saved again"));
+}
+
 TEST_F(GameServer, WhatTheServerHasNotTakenIsKeptOnTheDeviceAndSentAtTheNextStart) {
     load();
     serve(R"({"user_data": {"money": 5, "levels_passed": []}})");

@@ -128,6 +128,7 @@ TEST_F(MainTest, EveryWordOnTheProgressFitsInEveryLanguage) {
         [&] {
             store.send(SAVE_FAILED, {StoreFault::other, folder});
         },
+        [&] { store.send(SAVES_HELD); },
         [&] { store.send(SAVED_AGAIN); },
         [&] {
             store.send(RECORD_SET_ASIDE, {folder + "/Pendrake.json.unreadable-12", false});

@@ -20,6 +20,8 @@ constexpr Duration REMIND_AFTER = 2min;
 /// A save that the game server did not take is sent again after this, then twice as late each time, up to the most.
 constexpr Duration FIRST_SAVE_RETRY = 1s;
 constexpr Duration LATEST_SAVE_RETRY = 30s;
+/// A blip of the network is not worth a word, since nothing is lost.
+constexpr Duration HELD_BEFORE_TOLD = 10s;
 
 /// They travel with a save, but are no keys of the record.
 constexpr const char* SAVE_NOTICES[] = {"preroll_ads", "reward_ads"};
@@ -199,13 +201,21 @@ void DataManager::send_saves() {
             send_saves();
         });
         retry_delay_ = std::min(retry_delay_ * 2, LATEST_SAVE_RETRY);
+        const Duration now = game_data_.scheduler.now();
+        if (!unsent_since_) unsent_since_ = now;
+        if (!told_held_ && now - *unsent_since_ >= HELD_BEFORE_TOLD) {
+            told_held_ = true;
+            send(SAVES_HELD);
+        }
     };
     send_action(
         json_text(action),
         [this](JsonView) {
             in_flight_.reset();
             retry_delay_ = FIRST_SAVE_RETRY;
+            unsent_since_.reset();
             flush();
+            if (std::exchange(told_held_, false)) send(SAVED_AGAIN);
             send_saves();
         },
         failed);

@@ -26,7 +26,9 @@ struct SaveFailure {
     std::string folder;
 };
 inline constexpr EventType<SaveFailure> SAVE_FAILED{"SAVE_FAILED"};
-/// After SAVE_FAILED, all of it has been written.
+/// Logged in, the game server has not taken the saves for a while. They are kept on the device and sent again.
+inline constexpr EventType<> SAVES_HELD{"SAVES_HELD"};
+/// After SAVE_FAILED or SAVES_HELD, all of it has been written or taken.
 inline constexpr EventType<> SAVED_AGAIN{"SAVED_AGAIN"};
 
 /// The stored record was damaged, and is kept under another name.
@@ -118,6 +120,9 @@ private:
     bool save_due_ = false;
     Duration retry_delay_;
     Handle retry_save_;
+    /// The game server has taken no save since this moment.
+    std::optional<Duration> unsent_since_;
+    bool told_held_ = false;
 
     /// Writes to the device have failed since this moment.
     std::optional<Duration> failing_since_;
