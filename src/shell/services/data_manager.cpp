@@ -69,8 +69,8 @@ void DataManager::open_store() {
     Json document = whole ? *whole : parse_json_past_overflow(*text).value_or(nullptr);
     if (!document.is_object() || (document.contains("info") && !document["info"].is_object())) return set_aside(true);
 
-    const JsonView unsent = JsonView(document)["unsent_saves"];
-    if (unsent.exists() && !unsent.is_record()) document.erase("unsent_saves");
+    const bool bad_unsent = document.contains("unsent_saves") && !document["unsent_saves"].is_object();
+    if (bad_unsent) document.erase("unsent_saves");
     std::vector<std::string> mended;
     if (document.contains("info")) {
         RepairedRecord repaired = repair_record(std::move(document["info"]), game_data_.config["init_user_data"],
@@ -80,7 +80,7 @@ void DataManager::open_store() {
         document.erase("info");
     }
     *document_ = std::move(document);
-    if (!whole || !mended.empty() || unsent.exists() != document_->contains("unsent_saves")) {
+    if (!whole || !mended.empty() || bad_unsent) {
         log::warning("the stored record has been mended: {}", join(mended, ", "));
         return set_aside(false);
     }
