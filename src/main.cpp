@@ -4,10 +4,13 @@
 #include "engine/display/stage.h"
 #include "engine/random.h"
 #include "host/curl_http.h"
+#include "host/ending_signals.h"
 #include "host/file_store.h"
+#include "host/headless.h"
 #include "host/sdl_audio.h"
 #include "host/window.h"
 #include "launch/options.h"
+#include "shell/services/data_manager.h"
 
 namespace pendrake {
 namespace {
@@ -24,10 +27,8 @@ void add_window_options(CLI::App& app, WindowSettings& settings) {
     app.add_option("--height", settings.height, "The window's height at start")->check(CLI::Range(240, 8192));
 }
 
-void play(const Options& options, WindowSettings window_settings) {
+void run_window(const Options& options, WindowSettings window_settings, const Startup& startup, Store& store) {
     Bundle bundle(Bundle::locate());
-    const Startup startup = options.startup(bundle);
-    FileStore store(options.store_file(startup.config));
     window_settings.title = startup.config->game_name;
     Window window(window_settings, bundle.root(), options.data_dir);
 
@@ -36,9 +37,33 @@ void play(const Options& options, WindowSettings window_settings) {
     Random random(options.random_seed());
     SdlAudio audio;
     CurlHttp http;
-    const Main shell({scheduler, stage, random, bundle, audio, store, http, window}, startup);
+    Main shell({scheduler, stage, random, bundle, audio, store, http, window}, startup);
+    const LastWords save_first([&shell] { shell.game_data().data_manager->flush(); });
     window.run(scheduler, stage, http);
     http.drain();
+}
+
+/// A folder that cannot keep the record is told in the window as well, and the game goes no further.
+void play(const Options& options, const WindowSettings& window_settings) {
+    const EndingSignals signals;
+    Bundle bundle(Bundle::locate());
+    Startup startup = options.startup(bundle);
+    std::optional<StoreError> refused;
+    std::unique_ptr<Store> store;
+    try {
+        store = std::make_unique<FileStore>(options.store_file(startup.config));
+    } catch (const StoreError& error) {
+        refused = error;
+        startup.refused_store = SaveFailure{error.fault, error.folder};
+        store = std::make_unique<MemoryStore>();
+    }
+    try {
+        run_window(options, window_settings, startup, *store);
+    } catch (const std::exception&) {
+        if (refused) throw *refused;
+        throw;
+    }
+    if (refused) throw *refused;
 }
 
 }  // namespace

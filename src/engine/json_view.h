@@ -68,6 +68,8 @@ private:
 
 /// Nothing when the text is not JSON, or is nested too deeply to be copied safely.
 std::optional<Json> parse_json(std::string_view text);
+/// The same, but a number too large to be read is null, rather than spoiling the whole text.
+std::optional<Json> parse_json_past_overflow(std::string_view text);
 /// Bytes that are not UTF-8 are replaced rather than refused.
 std::string json_text(const Json& value);
 /// The value as a record to write into: anything else is first replaced by an empty one.

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/files.h"
 #include "engine/log.h"
@@ -17,18 +18,41 @@ namespace fs = std::filesystem;
 
 std::string last_error() { return std::generic_category().message(errno); }
 
+StoreFault fault_of(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT: return StoreFault::full;
+        case EROFS:
+        case EACCES:
+        case EPERM: return StoreFault::unwritable;
+        default: return StoreFault::other;
+    }
+}
+
 fs::path with_suffix(fs::path path, std::string_view suffix) { return path += suffix; }
 
 int open_file(const char* path, int flags) { return ::open(path, flags | O_CLOEXEC, S_IRUSR | S_IWUSR); }
 
 /// The lock has a file of its own, because the store's file is another one after every write.
 int open_lock_file(const fs::path& store) {
-    std::error_code reported_by_open;
-    fs::create_directories(store.parent_path(), reported_by_open);
-    return open_file(with_suffix(store, ".lock").c_str(), O_RDWR | O_CREAT);
+    std::error_code not_made;
+    fs::create_directories(store.parent_path(), not_made);
+    const int file = open_file(with_suffix(store, ".lock").c_str(), O_RDWR | O_CREAT);
+    // A folder that could not be made says more than the missing file in it.
+    if (file < 0 && not_made) errno = not_made.value();
+    return file;
 }
 
 }  // namespace
+
+std::string shown_path(const fs::path& path) {
+    const char* home = std::getenv("HOME");
+    std::string text = path.lexically_normal().string();
+    if (!home || *home == 0) return text;
+    const std::string prefix = fs::path(home).lexically_normal().string();
+    const bool inside = text.starts_with(prefix) && (text.size() == prefix.size() || text[prefix.size()] == '/');
+    return inside ? "~" + text.substr(prefix.size()) : text;
+}
 
 Descriptor::~Descriptor() {
     // Whoever reports a failed call reads errno only after this has run.
@@ -41,9 +65,13 @@ FileStore::Calls::Calls() : open(open_file), write(::write), fsync(::fsync), ren
 
 FileStore::FileStore(const fs::path& path, Calls calls)
     : path_(fs::absolute(path)), calls_(std::move(calls)), lock_(open_lock_file(path_)) {
-    if (!lock_) throw StoreError(fmt::format("cannot keep progress in {}: {}", path_.string(), last_error()));
+    if (!lock_) {
+        throw StoreError(fmt::format("cannot keep progress in {}: {}", path_.string(), last_error()), fault_of(errno),
+                         folder());
+    }
     if (::flock(lock_.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        throw StoreError(fmt::format("another copy of the game is already running on {}", path_.string()));
+        throw StoreError(fmt::format("another copy of the game is already running on {}", path_.string()),
+                         StoreFault::in_use, folder());
     }
 }
 
@@ -53,37 +81,44 @@ std::optional<std::string> FileStore::read() {
     try {
         return read_file(path_);
     } catch (const DataError&) {
-        set_aside();
-        return std::nullopt;
+        return std::string();
     }
 }
 
 bool FileStore::write(std::string_view document) {
     if (blocked_) set_aside();
-    if (blocked_) return false;
+    if (blocked_) {
+        fault_ = fault_of(errno);
+        return false;
+    }
 
     const fs::path draft = with_suffix(path_, ".new");
     if (!write_draft(draft, document) || calls_.rename(draft.c_str(), path_.c_str()) != 0) {
+        fault_ = fault_of(errno);
         log::error("cannot save to {}: {}", path_.string(), last_error());
         ::unlink(draft.c_str());
         return false;
     }
     if (!sync_folder()) {
+        fault_ = fault_of(errno);
         log::error("cannot be sure that {} has reached the disk: {}", path_.string(), last_error());
         return false;
     }
     return true;
 }
 
-void FileStore::set_aside() {
+std::optional<std::string> FileStore::set_aside() {
     std::error_code error;
     fs::path aside;
     for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
         aside = with_suffix(path_, fmt::format(".unreadable-{}", number));
     }
-    blocked_ = calls_.rename(path_.c_str(), aside.c_str()) != 0 && errno != ENOENT;
-    if (blocked_) return log::error("{} can be neither read nor moved away: {}", path_.string(), last_error());
-    log::warning("{} cannot be read, and is kept as {}", path_.string(), aside.string());
+    const bool moved = calls_.rename(path_.c_str(), aside.c_str()) == 0;
+    blocked_ = !moved && errno != ENOENT;
+    if (blocked_) log::error("{} can be neither read nor moved away: {}", path_.string(), last_error());
+    if (!moved) return std::nullopt;
+    log::warning("{} is kept as {}", path_.string(), aside.string());
+    return shown_path(aside);
 }
 
 bool FileStore::write_draft(const fs::path& draft, std::string_view document) const {

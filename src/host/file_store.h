@@ -12,8 +12,16 @@ namespace pendrake {
 
 /// The store cannot be used. The message is one line for the player.
 struct StoreError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    StoreError(const std::string& message, StoreFault fault, std::string folder)
+        : std::runtime_error(message), fault(fault), folder(std::move(folder)) {}
+
+    StoreFault fault;
+    /// As the player would look for it.
+    std::string folder;
 };
+
+/// A path as the player would look for it: the home folder is "~".
+std::string shown_path(const std::filesystem::path& path);
 
 /// An open file, closed with the object.
 class Descriptor {
@@ -46,9 +54,12 @@ public:
     /// has the lock, or the folder cannot be written.
     explicit FileStore(const std::filesystem::path& path, Calls calls = {});
 
+    /// A file that is there but cannot be read is an empty document, which makes no sense.
     std::optional<std::string> read() override;
     bool write(std::string_view document) override;
-    void set_aside() override;
+    StoreFault fault() const override { return fault_; }
+    std::optional<std::string> set_aside() override;
+    std::string folder() const override { return shown_path(path_.parent_path()); }
 
 private:
     bool write_draft(const std::filesystem::path& draft, std::string_view document) const;
@@ -59,6 +70,7 @@ private:
     Descriptor lock_;
     /// An unreadable document could not be moved away, so writing would destroy it.
     bool blocked_ = false;
+    StoreFault fault_ = StoreFault::other;
 };
 
 }  // namespace pendrake

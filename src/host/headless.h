@@ -80,7 +80,11 @@ class MemoryStore : public Store {
 public:
     std::optional<std::string> read() override { return document; }
     bool write(std::string_view text) override;
-    void set_aside() override { document.reset(); }
+    std::optional<std::string> set_aside() override {
+        if (!document) return std::nullopt;
+        document.reset();
+        return "aside";
+    }
 
     std::optional<std::string> document;
 };

@@ -8,6 +8,7 @@
 #include "engine/display/stage.h"
 #include "engine/http.h"
 #include "engine/log.h"
+#include "host/ending_signals.h"
 
 namespace pendrake {
 namespace {
@@ -64,6 +65,8 @@ Window::Video::Video() {
     }
     SDL_SetHint(SDL_HINT_VIDEODRIVER, !wayland ? "x11" : x11 ? "x11,wayland" : "wayland");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The program's own handlers end the loop on SIGINT, SIGTERM and SIGHUP alike.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw sdl_failure("there is no display to open a window on");
@@ -96,7 +99,7 @@ void Window::run(Scheduler& scheduler, Stage& stage, Http& http) {
     Clock::time_point epoch = Clock::now() - scheduler.now();
     std::int64_t drawn_frame = -1;
     bool repaint = false;
-    while (!closed_) {
+    while (!closed_ && !EndingSignals::received()) {
         const bool ticked = std::exchange(drawn_frame, scheduler.frame()) != scheduler.frame();
         if ((ticked || std::exchange(repaint, false)) && !hidden()) draw(stage);
 

@@ -32,7 +32,7 @@ public:
     Window(const WindowSettings& settings, const std::filesystem::path& bundle, std::filesystem::path data_dir);
     ~Window() override;
 
-    /// Returns when the window is closed, or on SIGINT or SIGTERM.
+    /// Returns when the window is closed, or on SIGINT, SIGTERM or SIGHUP while `EndingSignals` live.
     void run(Scheduler& scheduler, Stage& stage, Http& http);
 
     DeviceTime device_time() const override;

@@ -24,6 +24,7 @@ constexpr std::uint64_t DEFAULT_SIZE = 10'000'000;
 Main::Main(const Machine& machine, const Startup& startup)
     : game_data_(machine, startup.config),
       read_tables_(startup.read_tables),
+      refused_store_(startup.refused_store),
       clip_(machine.stage.root().add(machine.bundle.make("Main"))),
       scope_(machine.scheduler) {
     scope_.when([this] { return show_progress(); }, [this] { complete_load(); });
@@ -133,6 +134,12 @@ bool Main::show_progress() {
 
 void Main::complete_load() {
     clip_->go_to_and_stop(2);
+    store_notice_.emplace(game_data_, clip_->clip("notice_holder"));
+    if (refused_store_) {
+        const std::string_view reasons[] = {"full", "unwritable", "in_use", "other"};
+        const auto reason = reasons[static_cast<std::size_t>(refused_store_->fault)];
+        return show_start_up_text({"game", "cannot_start", std::string(reason), {refused_store_->folder}});
+    }
     scope_.next_frame([this] { log_in(); });
 }
 
@@ -174,9 +181,16 @@ void Main::show_failure() {
     if (game_) return;
     log::error("the login failed");
     if (waiting_) waiting_->hide();
+    show_start_up_text({"game", "login_failed", "1"});
+}
+
+/// Before there is a record, the text is in the language that the platform suggests.
+void Main::show_start_up_text(const TextKey& key) {
     const LanguageTable language = read_tables_(game_data_.config).language;
-    const Phrase* phrase = language.find({"game", "login_failed", "1"}, game_data_.loading_params.start_lang());
-    if (phrase) clip_->text("status_txt").set_text(phrase->text);
+    const std::string lang = game_data_.loading_params.start_lang();
+    if (const Phrase* phrase = language.find(key, lang)) {
+        clip_->text("status_txt").set_text(format_phrase(phrase->text, key.values, lang));
+    }
 }
 
 void Main::reward_user() {

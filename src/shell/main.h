@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform_api/front_end.h"
+#include "shell/services/data_manager.h"
 #include "shell/services/game_data.h"
 #include "shell/services/platform_events.h"
+#include "shell/store_notice.h"
 #include "shell/waiting_overlay.h"
 
 namespace pendrake {
@@ -17,6 +19,8 @@ struct Startup {
     FrontEndKind front_end = FrontEndKind::android;
     StartParams params;
     OutsideServices services;
+    /// Why no record can be kept: the start-up screen then says so, and the game goes no further.
+    std::optional<SaveFailure> refused_store;
 };
 
 /// The shell. It shows the start-up screen, logs the player in, hands the session to the director, and from then on is
@@ -44,14 +48,17 @@ private:
     void start_session(UserData record);
     void show_game();
     void show_failure();
+    void show_start_up_text(const TextKey& key);
 
     void reward_user();
     bool is_pending(const std::string& load_id) const;
 
     GameData game_data_;
     std::function<Tables(const Config&)> read_tables_;
+    std::optional<SaveFailure> refused_store_;
     ClipPtr clip_;
     std::optional<WaitingOverlay> waiting_;
+    std::optional<StoreNotice> store_notice_;
     std::unique_ptr<Game> game_;
     Scope scope_;
 };

@@ -109,6 +109,34 @@ TEST_P(Login, TheGameOutlivesItsServer) {
     EXPECT_NO_THROW(game.log_in());
 }
 
+TEST_P(Login, WinsMadeWhileTheServerIsDownReachItOnceItIsBack) {
+    game.set_levels(fmt::format("{0}{0}{0}{0}", EASY_LEVEL));
+    game.log_in();
+    const int port = server.listener->port();
+    const auto win = [this](int number) {
+        game.click(fmt::format("level_item_{}/level_icon", number), 1500ms);
+        ASSERT_EQ(game.run("play")["won"], true);
+        game.wait(3s);
+        game.click("button_continue", 8s);
+        if (game.state()["window"] == "unexpected_present") game.click("button_thanks", 2s);
+    };
+
+    server.listener.reset();
+    win(2);
+    server.listener.emplace(*server.scripts, port);
+    game.wait(40s);
+    EXPECT_EQ(server.record_of("1000")["levels_passed"].size(), 2u) << "sent again while the game runs";
+
+    server.listener.reset();
+    win(3);
+    game.quit();
+    server.listener.emplace(*server.scripts, port);
+    game.log_in();
+    EXPECT_EQ(game.record()["levels_passed"].size(), 3u) << "kept on the device";
+    game.wait(5s);
+    EXPECT_EQ(server.record_of("1000")["levels_passed"].size(), 3u) << "sent at the next start";
+}
+
 TEST_P(Login, NoAnswerOfTheServerCrashesTheGame) {
     const int port = server.listener->port();
     server.listener.reset();

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "services/session_fixture.h"
 #include "utils/md5.h"
 
@@ -12,7 +14,12 @@ struct WatchedStore : MemoryStore {
         ++writes;
         return !full && MemoryStore::write(text);
     }
-    void set_aside() override { aside = std::exchange(document, std::nullopt); }
+    StoreFault fault() const override { return StoreFault::full; }
+    std::optional<std::string> set_aside() override {
+        aside = std::exchange(document, std::nullopt);
+        return "Pendrake.json.unreadable-1";
+    }
+    std::string folder() const override { return "~/saves"; }
 
     int writes = 0;
     bool full = false;
@@ -24,50 +31,122 @@ struct LocalStore : testing::Test, TestMachine {
     UserData& start(Config config = {}) {
         game.reset();
         game.emplace(Machine{scheduler, stage, random, test_bundle(), audio, disk, http, system}, std::move(config));
+        scope.emplace(scheduler);
+        scope->listen(*game->data_manager, SAVE_FAILED,
+                      [this](const SaveFailure& failure) { told.push_back(fmt::format("failed {}", failure.folder)); });
+        scope->listen(*game->data_manager, SAVED_AGAIN, [this] { told.push_back("saved again"); });
+        scope->listen(*game->data_manager, RECORD_SET_ASIDE, [this](const SetAside& aside) {
+            told.push_back(fmt::format("{} {}", aside.whole ? "lost" : "mended", aside.copy));
+        });
         game->data_manager->load_user_data([this](auto record) { game->user_data = std::move(record.value()); });
         return game->user_data;
+    }
+    Json stored() const { return Json::parse(disk.document.value())["info"]; }
+
+    /// The stored document is read as `wanted`, which replaces it at once, and is first kept aside whole.
+    void expect_mended(const std::string& document, const Json& wanted) {
+        disk.document = document;
+        told.clear();
+        EXPECT_EQ(start().json(), wanted);
+        EXPECT_EQ(disk.aside, document);
+        EXPECT_EQ(stored(), wanted);
+        EXPECT_THAT(told, ElementsAre("mended Pendrake.json.unreadable-1"));
     }
 
     FakeHttp http;
     WatchedStore disk;
     std::optional<GameData> game;
+    std::optional<Scope> scope;
+    std::vector<std::string> told;
 };
 
-TEST_F(LocalStore, AnUnforcedSaveWaitsForTheProgramsEndAndTakesAllAlong) {
-    UserData& record = start();
-    EXPECT_EQ(record.hearts_info().timestamp, system.device_time());
-    game->utils->tutorial_shown(0);
-    game->data_manager->update_stat({});
-    record.add_money(1);
-    EXPECT_EQ(disk.writes, 0);
-    EXPECT_FALSE(http.in_flight());
-
-    EXPECT_EQ(start().money(), 401);
-    EXPECT_EQ(start(config_with({"clear_cookies=true"})).money(), 400);
-    EXPECT_EQ(disk.writes, 1);
+TEST_F(LocalStore, EveryRuleThatChangesTheRecordHasWrittenItBeforeItReturns) {
+    start();
+    EXPECT_EQ(stored(), game->user_data.json()) << "a new record is on the device from the start";
+    GameUtils& utils = *game->utils;
+    const std::pair<const char*, std::function<void()>> rules[] = {
+        {"level_start", [&] { utils.level_start(); }},
+        {"level_finished", [&] { utils.level_finished({.level_id = 0, .stars = 2, .score = 900}); }},
+        {"bonus_use", [&] { utils.bonus_use({.bonus_id = BonusId::hammer}); }},
+        {"bonus_buy", [&] { utils.bonus_buy({.bonus_id = BonusId::broom, .amount = 1}); }},
+        {"buy_hearts", [&] { utils.buy_hearts({.amount = 1, .price = 250}); }},
+        {"present", [&] { utils.update_unexpected_present({.id = Present::Id::coins, .amount = 99}, 2); }},
+        {"purchase", [&] { utils.update_payment({.item_id = "pendrake_money_1"}); }},
+        {"update_hearts", [&] { utils.update_hearts(); }},
+    };
+    for (const auto& [name, rule] : rules) {
+        rule();
+        EXPECT_EQ(stored(), game->user_data.json()) << name;
+    }
+    EXPECT_EQ(stored()["levels_passed"][0]["stars"], 2);
+    EXPECT_TRUE(told.empty());
 }
 
-TEST_F(LocalStore, AFailedFlushIsMadeUpForWhenTheProgramLeavesTheFront) {
+TEST_F(LocalStore, AFullDiskIsToldTriedAgainAndToldWhenItTakes) {
     start();
     disk.full = true;
     game->utils->level_start();
+    game->utils->level_finished({.level_id = 0, .stars = 3});
+    EXPECT_THAT(told, ElementsAre("failed ~/saves")) << "once, not at every save";
+    wait(1min);
+    EXPECT_GT(disk.writes, 5) << "it keeps trying";
+    game->utils->bonus_use({.bonus_id = BonusId::hammer});
+    wait(2min);
+    game->utils->bonus_use({.bonus_id = BonusId::hammer});
+    EXPECT_EQ(told.size(), 2) << "a reminder, a while later";
+
     disk.full = false;
-    system.send(APPLICATION_DEACTIVATED);
-    EXPECT_EQ(Json::parse(disk.document.value())["info"], game->user_data.json());
+    wait(10s);
+    EXPECT_EQ(told.back(), "saved again");
+    EXPECT_EQ(stored(), game->user_data.json());
+    EXPECT_EQ(stored()["levels_passed"][0]["stars"], 3);
 }
 
 TEST_F(LocalStore, AStoredRecordIsUsedAsItIs) {
-    disk.document = R"({"info": {"money": 7}})";
-    EXPECT_EQ(start().json(), R"({"money": 7})"_json);
+    disk.document = R"({"info": {"money": 7, "levels_passed": [{"level_id": 0, "stars": 3, "score": 10}]}})";
+    EXPECT_EQ(start().json(), R"({"money": 7, "levels_passed": [{"level_id": 0, "stars": 3, "score": 10}]})"_json);
+    EXPECT_EQ(disk.aside, std::nullopt);
+    EXPECT_TRUE(told.empty());
 }
 
-TEST_F(LocalStore, WhatIsNoRecordIsSetAside) {
+/// Each record holds one value that cannot be, beside a win that must survive it.
+TEST_F(LocalStore, OneBadValueCostsOnlyItselfAndTheRecordIsKeptAsideFirst) {
+    const std::string won = R"("levels_passed": [{"level_id": 0, "stars": 2, "score": 10}])";
+    const std::pair<std::string, Json> cases[] = {
+        {R"("money": 1e400)", R"({"money": 400})"_json},
+        {R"("money": -1000000000000000000)", R"({"money": 0})"_json},
+        {R"("money": "lots")", R"({"money": 400})"_json},
+        {R"("bonuses": {"hammer": -3, "broom": [], "cloak": 2})",
+         R"({"bonuses": {"hammer": 0, "broom": 3, "cloak": 2}})"_json},
+        {R"("hearts_info": {"hearts": -5, "delta": -1000000000000, "timestamp": 1800000000})",
+         R"({"hearts_info": {"hearts": 0, "delta": 0, "timestamp": 1800000000}})"_json},
+        {R"("hearts_info": {"hearts": 1000000, "delta": 2, "timestamp": 1800000000})",
+         R"({"hearts_info": {"hearts": 999, "delta": 2, "timestamp": 1800000000}})"_json},
+        {R"("hearts_info": {"hearts": 1, "delta": 0, "timestamp": 99000000000})",
+         R"({"hearts_info": {"hearts": 1, "delta": 0, "timestamp": 1800000000}})"_json},
+        {R"("hearts_info": {"hearts": 1, "delta": 0, "timestamp": -7})",
+         R"({"hearts_info": {"hearts": 1, "delta": 0, "timestamp": 1799990999}})"_json},
+        {R"("tutorials_shown": 4)", R"({"tutorials_shown": {"empty": true}})"_json},
+    };
+    for (const auto& [bad, expected] : cases) {
+        SCOPED_TRACE(bad);
+        Json wanted = Json::parse("{" + won + "}");
+        wanted.update(expected);
+        expect_mended(R"({"info": {)" + won + ", " + bad + "}}", wanted);
+    }
+    // The copy set aside is then the only one of the wins.
+    expect_mended(R"({"info": {"levels_passed": {"0": {"stars": 3}}}})", R"({"levels_passed": []})"_json);
+}
+
+TEST_F(LocalStore, WhatIsNoRecordIsSetAsideAndThePlayerToldWhere) {
     const std::string too_deep = R"({"info": {"a": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}}";
     const std::string documents[] = {"", R"({"info": {"money": 7)", "[]", R"({"info": 3})", too_deep};
     for (const std::string& document : documents) {
         disk.document = document;
+        told.clear();
         EXPECT_EQ(start().money(), 400);
         EXPECT_TRUE(disk.aside == document) << document.substr(0, 30);
+        EXPECT_THAT(told, ElementsAre("lost Pendrake.json.unreadable-1"));
     }
 }
 
@@ -81,7 +160,19 @@ struct GameServer : SessionTest {
         data_manager.load_user_data([this](std::optional<UserData> record) { loads.push_back(std::move(record)); });
     }
 
+    /// The next run on the same device, whose game server answers `init` with that.
+    UserData& start_again(std::string init_reply) {
+        next.emplace(with(http), Config());
+        next->loading_params = game_data.loading_params;
+        next->platformApi = std::make_unique<ScriptedApi>(*next);
+        next->data_manager->load_user_data(
+            [this](std::optional<UserData> loaded) { next->user_data = std::move(loaded.value()); });
+        serve(std::move(init_reply));
+        return next->user_data;
+    }
+
     ScriptedApi& api = log_in();
+    std::optional<GameData> next;
     bool waiting = false;
     std::vector<std::optional<UserData>> loads;
 };
@@ -131,23 +222,79 @@ TEST_F(GameServer, AStartThatFailsSaysSoAndEndsTheWait) {
     EXPECT_FALSE(waiting || http.in_flight());
 }
 
-TEST_F(GameServer, SavesLeaveOneByOneWhateverBecomesOfThem) {
-    for (int coins = 1; coins <= 3; ++coins) {
-        set_money(coins);
-        data_manager.save_user_data({UserKey::money});
-    }
-    EXPECT_EQ(http.waiting.size(), 1);
+TEST_F(GameServer, ASaveIsSentAgainUntilTakenOneAtATimeAndNewestWins) {
+    set_money(1);
+    data_manager.save_user_data({UserKey::money});
+    set_money(2);
+    data_manager.save_user_data({UserKey::money, UserKey::bonuses});
+    EXPECT_EQ(http.waiting.size(), 1) << "a save waits for the one before";
     http.fail();
-    EXPECT_EQ(serve("not JSON")["money"], 2);
+    set_money(3);
+    data_manager.save_user_data({UserKey::money});
+    EXPECT_FALSE(http.in_flight());
+    wait(1s);
+    const Json resent = serve("not JSON");
+    EXPECT_EQ(resent["money"], 3);
+    EXPECT_TRUE(resent.contains("bonuses"));
+    wait(1s);
+    EXPECT_FALSE(http.in_flight()) << "later each time";
+    wait(1s);
     EXPECT_EQ(serve()["money"], 3);
+    wait(1min);
+    EXPECT_FALSE(http.in_flight()) << "nothing is sent twice once it is taken";
+}
+
+TEST_F(GameServer, ThePlayerIsToldOfAnOutageOnlyWhenItLasts) {
+    std::vector<std::string> told;
+    scope.listen(data_manager, SAVES_HELD, [&] { told.emplace_back("held"); });
+    scope.listen(data_manager, SAVED_AGAIN, [&] { told.emplace_back("saved again"); });
+    const auto outage = [&](int failures) {
+        data_manager.save_user_data({UserKey::money});
+        for (int failure = 0; failure < failures; ++failure) {
+            http.fail();
+            wait(31s);
+        }
+        serve();
+    };
+    data_manager.save_user_data({UserKey::money});
+    http.fail();
+    wait(1s);
+    serve();
+    EXPECT_TRUE(told.empty()) << "a blip";
+    outage(3);
+    EXPECT_THAT(told, ElementsAre("held", "saved again"));
+}
+
+TEST_F(GameServer, WhatTheServerHasNotTakenIsKeptOnTheDeviceAndSentAtTheNextStart) {
+    load();
+    serve(R"({"user_data": {"money": 5, "levels_passed": []}})");
+    user_data = std::move(*loads.at(0));
+    pass_levels(2, 2);
+    set_money(40);
+    data_manager.save_user_data({UserKey::money, UserKey::levels_passed});
+    http.fail();
+    EXPECT_EQ(Json::parse(store.document.value())["unsent_saves"]["ok/77"]["money"], 40);
+    EXPECT_EQ(store.document->find("\"info\""), std::string::npos) << "off a mobile device, no copy of the record";
+
+    // The server has one of the levels, with fewer stars, and one more.
+    const UserData& record = start_again(R"({"user_data": {"money": 5, "levels_passed": [
+        {"level_id": 0, "stars": 1, "score": 1}, null, {"level_id": 2, "stars": 1, "score": 1}]}})");
+    EXPECT_EQ(record.money(), 40);
+    EXPECT_EQ(record.levels_passed(), 3);
+    EXPECT_EQ(record.level_result(0)->stars, 2);
+    EXPECT_EQ(record.level_result(2)->stars, 1) << "a win that only the server knows stays";
+    const Json resent = serve();
+    EXPECT_EQ(resent["money"], 40);
+    EXPECT_EQ(resent["levels_passed"], record.json()["levels_passed"]);
+    EXPECT_FALSE(Json::parse(store.document.value()).contains("unsent_saves"));
 }
 
 TEST_F(GameServer, OnlyAMobileDeviceKeepsACopy) {
-    data_manager.save_user_data({}, true);
-    data_manager.flush();
-    EXPECT_EQ(store.document, std::nullopt);
+    data_manager.save_user_data({});
+    serve();
+    EXPECT_FALSE(store.document && Json::parse(*store.document).contains("info"));
     api.mobile = true;
-    data_manager.save_user_data({}, true);
+    data_manager.save_user_data({});
     EXPECT_EQ(stored(), user_data.json());
 }
 

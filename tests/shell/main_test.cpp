@@ -1,5 +1,6 @@
 #include "engine/display/lookout.h"
 #include "shell/full_screen_source.h"
+#include "shell/services/data_manager.h"
 #include "shell/services/game_utils.h"
 #include "shell/services/platform_api.h"
 #include "support/driven_game.h"
@@ -87,6 +88,85 @@ TEST_F(MainTest, AnAdIsRewardedOnlyWhenARewardIsConfigured) {
     game_data().config.set("ads.reward.money", 25);
     game_data().platformApi->send(REWARD_USER);
     EXPECT_EQ(record()["money"], 425);
+}
+
+}  // namespace
+}  // namespace pendrake
+
+namespace pendrake {
+namespace {
+
+TEST_F(MainTest, ADamagedRecordIsMendedAndThePlayerToldBrieflyWhereTheOldOneIs) {
+    store.document = R"({"info": {"lang": "de", "money": -5, "levels_passed": [{"level_id": 0, "stars": 2}]}})";
+    start();
+    EXPECT_EQ(record()["money"], 0);
+    EXPECT_EQ(record()["levels_passed"].size(), 1);
+    wait(1s);
+    EXPECT_THAT(text("txt"), testing::HasSubstr("aside"));
+    EXPECT_THAT(text("txt"), testing::HasSubstr("repariert"));
+    const Node* notice = find_in_view(session->stage.root(), "StoreNotice");
+    ASSERT_NE(notice, nullptr);
+    bool takes_click = false;
+    for (const Node* under = session->stage.node_at({512, 46}); under; under = under->parent())
+        takes_click = takes_click || under == notice;
+    EXPECT_FALSE(takes_click);
+    wait(8s);
+    EXPECT_FALSE(shows("StoreNotice"));
+}
+
+TEST_F(MainTest, EveryWordOnTheProgressFitsInEveryLanguage) {
+    start();
+    DataManager& store = *game_data().data_manager;
+    const std::string folder = "~/.local/share/pendrake";
+    const std::function<void()> words[] = {
+        [&] {
+            store.send(SAVE_FAILED, {StoreFault::full, folder});
+        },
+        [&] {
+            store.send(SAVE_FAILED, {StoreFault::unwritable, folder});
+        },
+        [&] {
+            store.send(SAVE_FAILED, {StoreFault::other, folder});
+        },
+        [&] { store.send(SAVES_HELD); },
+        [&] { store.send(SAVED_AGAIN); },
+        [&] {
+            store.send(RECORD_SET_ASIDE, {folder + "/Pendrake.json.unreadable-12", false});
+        },
+        [&] {
+            store.send(RECORD_SET_ASIDE, {folder + "/Pendrake.json.unreadable-12", true});
+        },
+    };
+    for (const char* lang : {"en", "ru", "fr", "de"}) {
+        game_data().user_data.set_lang(lang);
+        for (const auto& say : words) {
+            say();
+            wait(500ms);
+            const Json shown = run("texts");
+            const auto field =
+                std::ranges::find(shown["texts"], Json("txt"), [](const Json& text) { return text["name"]; });
+            ASSERT_NE(field, shown["texts"].end()) << lang;
+            EXPECT_TRUE((*field)["fits"].get<bool>()) << lang << ": " << (*field)["text"];
+            EXPECT_GE((*field)["size"].get<double>(), 16) << lang << ": " << (*field)["text"];
+        }
+    }
+}
+
+TEST(RefusedStore, TheStartUpScreenSaysWhyTheGameGoesNoFurther) {
+    MemoryStore store;
+    Startup startup = Options().startup(test_bundle());
+    startup.refused_store = SaveFailure{StoreFault::unwritable, "~/.local/share/pendrake"};
+    HeadlessGame game(test_bundle(), store, startup, {});
+    Driver driver(game, 1);
+    game.wait(3s);
+    EXPECT_EQ(game.main.game(), nullptr);
+    std::string said;
+    const Json shown = driver.execute("texts");
+    for (const Json& field : shown["texts"]) {
+        if (field["name"] == "status_txt") said = field["text"];
+    }
+    EXPECT_EQ(said, "The game cannot start: ~/.local/share/pendrake cannot be written, so no progress could be kept.");
+    EXPECT_EQ(store.document, std::nullopt);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "drive/driver.h"
 #include "engine/assets/bundle.h"
 #include "engine/json.h"
+#include "host/ending_signals.h"
 #include "host/file_store.h"
 #include "launch/options.h"
 
@@ -11,13 +12,14 @@ namespace pendrake {
 namespace {
 
 void drive(const Options& options, std::chrono::seconds clock) {
+    const EndingSignals signals;
     Bundle bundle(Bundle::locate());
     const Startup startup = options.startup(bundle);
     FileStore store(options.store_file(startup.config));
     const std::uint64_t seed = options.random_seed();
     HeadlessGame game(bundle, store, startup, {seed, DeviceTime(clock), options.data_dir});
     Driver driver(game, seed);
-    for (std::string line; std::getline(std::cin, line);)
+    for (std::string line; !EndingSignals::received() && std::getline(std::cin, line);)
         std::cout << json_text(driver.execute(line)) << '\n' << std::flush;
     game.real_network.drain();
 }

@@ -23,9 +23,7 @@ bool GameUtils::pay(Coins price) {
     return true;
 }
 
-void GameUtils::save(std::initializer_list<UserKey> keys, bool force) {
-    game_data_.data_manager->save_user_data(keys, force);
-}
+void GameUtils::save(std::initializer_list<UserKey> keys) { game_data_.data_manager->save_user_data(keys); }
 
 void GameUtils::succeed(const RuleCallback& callback, Coins delta_money) {
     if (callback) callback({.success = true, .delta_money = delta_money});

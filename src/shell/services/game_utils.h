@@ -183,7 +183,8 @@ private:
     UnixTime whole_now() const;
     /// Takes the coins if the player has them.
     bool pay(Coins price);
-    void save(std::initializer_list<UserKey> keys, bool force = false);
+    /// Every change is on the device before the player sees it counted, so these saves cannot be deferred.
+    void save(std::initializer_list<UserKey> keys);
     static void succeed(const RuleCallback& callback, Coins delta_money = 0);
     static void fail(const RuleCallback& callback);
     void start_unlimit(std::chrono::hours duration);

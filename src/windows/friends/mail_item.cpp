@@ -96,7 +96,7 @@ void MailItem::send_unlock() {
 void MailItem::take_unlock() {
     send(REMOVE_ITEM, {id_});
     game_data_.user_data.accept_unlock({entry_.user_id, entry_.level_id});
-    game_data_.data_manager->save_user_data({UserKey::received_unlock, UserKey::unlock_levels}, true);
+    game_data_.data_manager->save_user_data({UserKey::received_unlock, UserKey::unlock_levels});
 }
 
 void MailItem::take_gift() {
@@ -111,7 +111,7 @@ void MailItem::take_invite_reward() {
     send(REMOVE_ITEM, {id_});
     add_money(game_data_.config->money_invite);
     game_data_.user_data.remove_accepted_invite(entry_.user_id);
-    game_data_.data_manager->save_user_data({UserKey::money, UserKey::accepted_invites}, true);
+    game_data_.data_manager->save_user_data({UserKey::money, UserKey::accepted_invites});
 }
 
 void MailItem::send_money() {

@@ -39,8 +39,7 @@ void GameUtils::level_start(const RuleCallback& callback) {
 
     --info.delta;
     user_data_.set_hearts_info(info);
-    // Forced, or ending the program would be a way to keep the life.
-    save({UserKey::hearts_info}, true);
+    save({UserKey::hearts_info});
     succeed(callback);
 }
 

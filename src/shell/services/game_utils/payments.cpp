@@ -23,23 +23,23 @@ void GameUtils::update_payment(const PurchaseParams& payment, const RuleCallback
     if (game_data_.loading_params.net_id == NetId::fb) decode_payment(payment);
 }
 
-/// Real money has been spent, so these saves are forced.
+/// Credits a purchase that the platform has charged for.
 void GameUtils::credit(const ShopItem& item) {
     switch (item.type) {
         case ShopItem::Type::money:
         case ShopItem::Type::time_limited_offer:
             user_data_.add_money(item.amount);
-            save({UserKey::money}, true);
+            save({UserKey::money});
             break;
         case ShopItem::Type::unlimit:
             start_unlimit(std::chrono::hours(item.amount));
-            save({UserKey::hearts_info}, true);
+            save({UserKey::hearts_info});
             break;
         case ShopItem::Type::spin: {
             SpinInfo info = user_data_.spin_info();
             info.paid = true;
             user_data_.set_spin_info(info);
-            save({UserKey::spin_info}, true);
+            save({UserKey::spin_info});
             break;
         }
         case ShopItem::Type::other: break;
