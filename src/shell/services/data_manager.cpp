@@ -77,6 +77,7 @@ std::optional<UserData> DataManager::take_init_reply(JsonView reply) {
 }
 
 void DataManager::save_user_data(std::initializer_list<UserKey> keys, bool force) {
+    if (held_) return;
     if (game_data_.loading_params.is_guest()) return local_save(force);
     Json subset;
     for (const UserKey key : keys) {
@@ -87,6 +88,7 @@ void DataManager::save_user_data(std::initializer_list<UserKey> keys, bool force
 }
 
 void DataManager::save_notice(std::string_view notice) {
+    if (held_) return;
     if (game_data_.loading_params.is_guest()) return local_save(false);
     post_save({{std::string(notice), true}}, false);
 }
@@ -114,9 +116,17 @@ void DataManager::local_save(bool force) {
 
 void DataManager::flush() {
     if (!record_in_store_ || !game_data_.user_data.loaded()) return;
-    std::string document = json_text({{"info", game_data_.user_data.json()}});
+    std::string document = json_text({{"info", held_ ? *held_ : game_data_.user_data.json()}});
     if (document == written_) return;
     if (game_data_.store.write(document)) written_ = std::move(document);
+}
+
+void DataManager::hold_record() {
+    if (!held_) held_ = std::make_unique<Json>(game_data_.user_data.json());
+}
+
+void DataManager::release_record() {
+    if (held_) game_data_.user_data.json() = std::move(*std::exchange(held_, nullptr));
 }
 
 void DataManager::load_users_info(std::function<void()> callback) {

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <initializer_list>
+#include <memory>
 
 #include "engine/scope.h"
 #include "shell/services/user_data.h"
@@ -38,6 +39,10 @@ public:
     void local_save(bool force = true);
     /// Writes the local store, if it holds the record and that has changed.
     void flush();
+    /// From now on the record may change, but nothing of it is saved or stored: what it holds now is what stays stored.
+    /// `release_record` gives it back as it was. The editor's play-test runs so.
+    void hold_record();
+    void release_record();
 
     /// Fills `users_info` and the lists of friends. Calls back at once for a guest.
     void load_users_info(std::function<void()> callback);
@@ -78,6 +83,8 @@ private:
     std::string written_;
     /// The first is on its way. They leave one by one, so that an older save cannot overtake a newer.
     std::deque<std::string> saves_;
+    /// The record as it was when it was held.
+    std::unique_ptr<Json> held_;
 
     Utils http_;
     Scope scope_;

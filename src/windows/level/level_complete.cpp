@@ -38,7 +38,9 @@ void LevelComplete::show_stars_from(int number) {
 
 void LevelComplete::handler_window_close() {
     const std::vector<int>& counts = game_data_.config->build_map_levels;
-    const bool piece_is_due = std::ranges::count(counts, game_data_.user_data.levels_passed()) > 0;
+    // A play-test has passed nothing, so the square has no piece to gain, however many levels the player has passed.
+    const bool piece_is_due =
+        !params_.play_test && std::ranges::count(counts, game_data_.user_data.levels_passed()) > 0;
     leave_won_level(piece_is_due ? SceneId::BUILDMAP : SceneId::MAP);
 }
 
