@@ -3,6 +3,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/random.h"
 #include "level/level_debug.h"
+#include "shell/services/data_manager.h"
 #include "shell/services/game_data.h"
 #include "shell/services/game_utils.h"
 
@@ -60,11 +61,13 @@ void GamePlay::listen_to_board() {
     relay(board, SOUND_EVENT, UPDATE_TUTORIAL, UPDATE_MONEY, SHOW_SCENE);
     scope_.listen(board, FIELD_APPEARED, [this] { show_targets(); });
     scope_.listen(board, UPDATE_MOVES, [this] { left_panel_.update_moves(-1); });
-    // With no move to be had, the moves that are left are lost as surely as if they had been made.
+    // With no move to be had, the moves or the seconds that are left are lost as surely as if they had run out. The
+    // level is over: no move or second that could be bought would help it, so its clock stops too.
     scope_.listen(board, BOARD_STUCK, [this] {
         if (!undecided()) return;
         playing_field_.block_moves();
-        lose(FailId::moves);
+        left_panel_.stop_clock();
+        lose(FailId::stuck);
     });
     scope_.listen(board, UPDATE_SCORE, [this](const ScoreParams& params) { update_score(params); });
     scope_.listen(board, MOVE_GEM_MONEY, [this](const CollectedGem& coin) { left_panel_.move_gem_money(coin); });
@@ -113,6 +116,7 @@ void GamePlay::start_level(LevelPtr level, int level_id, bool play_test) {
     level_id_ = level_id;
     level_active_ = true;
     play_test_ = play_test;
+    if (play_test) game_data_.data_manager->hold_record();
 
     playing_field_.start_level(level_, level_id);
     playing_field_.block_moves();
@@ -138,6 +142,11 @@ void GamePlay::destroy() {
     // The scene stays on the screen until the curtain has fallen.
     block_input(true);
     send(SOUND_EVENT, stop_music(game_data_.config->volume_fade_time));
+    // Coins collected or spent, boosters used or bought and lives: all of it was the test's alone.
+    if (std::exchange(play_test_, false)) {
+        game_data_.data_manager->release_record();
+        send(UPDATE_MONEY);
+    }
 }
 
 void GamePlay::block_input(bool blocked) {
@@ -190,7 +199,11 @@ void GamePlay::run_out_of_moves() {
 void GamePlay::lose(FailId fail_id) {
     left_panel_.set_level_failed();
     send(SOUND_EVENT, sound_effect("level_failed"));
-    send(SHOW_WINDOW, {.window_id = "level_failed", .level_id = level_id_, .level = level_, .fail_id = fail_id});
+    send(SHOW_WINDOW, {.window_id = "level_failed",
+                       .level_id = level_id_,
+                       .level = level_,
+                       .fail_id = fail_id,
+                       .play_test = play_test_});
     if (debug_) debug_->level_lost(fail_id);
 }
 
@@ -245,7 +258,8 @@ void GamePlay::report_result(bool new_level) {
                            .level_id = result.level_id,
                            .stars = result.stars,
                            .score = result.score,
-                           .new_level = new_level});
+                           .new_level = new_level,
+                           .play_test = play_test_});
     };
     // A play-test took no life, and its level may be one that the player has not reached, or that is not in the
     // table at all: its result would be stored there, and a life given back. The map then has nothing new to show.

@@ -4,6 +4,7 @@
 #include "engine/files.h"
 #include "engine/strings.h"
 #include "level/game_play.h"
+#include "level/level_fixture.h"
 #include "shell/services/levels_file.h"
 #include "support/driven_game.h"
 #include "windows/game_windows.h"
@@ -279,6 +280,65 @@ TEST_F(EditorTest, APlayTestLeavesThePlayersRecordAsItWas) {
     EXPECT_EQ(record()["hearts_info"], before["hearts_info"]);
     click("button_continue", 3s);
     EXPECT_EQ(state()["scene"], "MAP");
+}
+
+/// A play-test of the fourth of a few small levels, with a coin at the foot of the board. Four levels passed is a count
+/// at which the town square gains a piece.
+struct PlayTest : LevelFixture {
+    void SetUp() override {
+        set("debug", true);
+        set("all_bonuses_show", true);
+        set("init_user_data.bonuses.broom", 0);
+        set("init_user_data.tutorials_shown.3", true);
+        set_levels_passed(4);
+        std::string levels;
+        for (int id = 0; id < 5; ++id) levels += coin_level.xml();
+        set_levels(levels);
+    }
+    /// Starts the game on the record as it is stored, and a play-test of the fourth level.
+    void begin() {
+        start();
+        show_scene({{"scene_id", "GAMEPLAY"}, {"level_id", 3}});
+        wait(3s);
+        run("key Q");
+        before = record();
+        click("button_play", 3s);
+        dismiss_popup();
+    }
+
+    const TestLevel coin_level{.bottom_row = "C,N3,N4,N5,N3,N4,N5"};
+    Json before;
+};
+
+TEST_F(PlayTest, LeavesThePlayersRecordAsItWasWhateverWasCollectedBoughtOrUsed) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        begin();
+        const Json coin = run("where 0 2");
+        click(fmt::format("{} {}", coin["x"].get<double>(), coin["y"].get<double>()));
+        click("button_reshuffle", 3s);
+        click("button_broom");
+        ASSERT_EQ(window(), "buy_boosters");
+        click("button_add");
+        run("key 2");
+        await_window("level_failed");
+        click("button_add", 3s);
+        const auto price = [&](BonusId id) { return game_data().config->bonus(id).price; };
+        ASSERT_EQ(record()["money"],
+                  before["money"].get<int>() + 1 - price(BonusId::broom) - price(BonusId::extra_time_moves));
+        ASSERT_EQ(record()["bonuses"]["reshuffle"], 2);
+        run("leave");
+        EXPECT_EQ(stored(), before) << "a program sent away is written at once";
+        run("back");
+
+        run("key {}", won ? 1 : 2);
+        await_window(won ? "level_complete" : "level_failed");
+        click(won ? "button_continue" : "button_exit", 3s);
+        EXPECT_FALSE(sounded("remove_heart")) << "no life was taken";
+        EXPECT_EQ(state()["scene"], "MAP");
+        EXPECT_EQ(record(), before);
+        EXPECT_EQ(stored_at_exit(), before);
+    }
 }
 
 TEST_F(EditorTest, AFirstFieldOfHolesIsNotPlayedButTheLevelIsSavedWithoutIt) {

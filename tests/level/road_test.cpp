@@ -174,18 +174,32 @@ TEST_F(EndingTest, NothingOfALevelOutlivesIt) {
     }
 }
 
-TEST_F(EndingTest, ABoardThatNoReshuffleCanMendIsLostWithTheMovesLeft) {
-    set_levels(
-        "<LEVEL type='match3'><MOVES>10</MOVES><POSSIBLE_NORMAL>1,2,3</POSSIBLE_NORMAL>"
-        "<TARGET_NORMAL>1 6</TARGET_NORMAL><FIELD><CELLS>0,0,0,0</CELLS><ITEMS>N1,N2,N3,N1</ITEMS></FIELD></LEVEL>");
-    start();
-    wait(2s);
-    click("level_item_1");
-    dismiss_popup();
-    await_window("level_failed");
-    EXPECT_EQ(session->game().windows().game_window()->params().fail_id, FailId::moves);
-    EXPECT_EQ(level()["moves"], 10);
-    EXPECT_FALSE(sounded("paid_bonus3")) << "no reshuffle in vain";
+/// No moves or seconds that could be bought would help such a board, so the dialog sells none.
+TEST_F(EndingTest, ABoardThatNoReshuffleCanMendIsLostAndNothingIsOfferedForIt) {
+    const std::string stuck =
+        "<POSSIBLE_NORMAL>1,2,3</POSSIBLE_NORMAL><TARGET_NORMAL>1 6</TARGET_NORMAL>"
+        "<FIELD><CELLS>0,0,0,0</CELLS><ITEMS>N1,N2,N3,N1</ITEMS></FIELD></LEVEL>";
+    set_levels("<LEVEL type='match3'><MOVES>10</MOVES>" + stuck + "<LEVEL type='match3'><TIME>60</TIME>" + stuck);
+    set("init_user_data.tutorials_shown.1", true);
+    for (const int number : {1, 2}) {
+        SCOPED_TRACE(number == 1 ? "moves" : "time");
+        start();
+        wait(2s);
+        click(fmt::format("level_item_{}", number));
+        dismiss_popup();
+        await_window("level_failed");
+        EXPECT_EQ(session->game().windows().game_window()->params().fail_id, FailId::stuck);
+        EXPECT_FALSE(shows("button_add"));
+        EXPECT_FALSE(sounded("paid_bonus3")) << "no reshuffle in vain";
+        const Json limit = level()[number == 1 ? "moves" : "time"];
+        EXPECT_GT(limit, 0) << "lost with moves or seconds left";
+        wait(10s);
+        EXPECT_EQ(level()[number == 1 ? "moves" : "time"], limit) << "the clock stops with the level";
+
+        click("button_exit", 3s);
+        EXPECT_EQ(state()["scene"], "MAP");
+        EXPECT_EQ(stored_at_exit()["money"], START_MONEY);
+    }
 }
 
 TEST_F(EndingTest, ALevelThatCannotBePlayedIsNotStarted) {

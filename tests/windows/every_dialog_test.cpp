@@ -21,7 +21,7 @@ std::vector<Json> requests() {
     for (const int stars : {1, 2, 3}) add("level_complete", {{"stars", stars}});
     for (const BonusId booster : BOOSTERS) add("buy_boosters", {{"bonus_id", BONUS_IDS[booster]}});
     add("select_friends", {{"type", "gift_money"}});
-    add("level_failed", {{"fail_id", "time"}});
+    for (const char* reason : {"time", "stuck"}) add("level_failed", {{"fail_id", reason}});
     add("unexpected_present", {{"level_id", 100}});
     return all;
 }

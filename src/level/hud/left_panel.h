@@ -19,6 +19,7 @@ public:
 
     void update_panel(const Level& level, int level_id);
     void start_level() { level_limitation_.start_timer(); }
+    void stop_clock() { level_limitation_.stop_timer(); }
     void destroy_panel();
 
     void update_moves(int delta) { level_limitation_.update_moves(delta); }

@@ -161,6 +161,7 @@ void DataManager::take_unsent_saves(UserData& record) {
 // Every save reaches the device before the player sees what it counts: a record of a few hundred bytes is cheap
 // to write, and a win or a purchase that a crash takes away is not.
 void DataManager::save_user_data(std::initializer_list<UserKey> keys) {
+    if (held_) return;
     if (game_data_.loading_params.is_guest()) return local_save();
     Json subset = Json::object();
     for (const UserKey key : keys) {
@@ -171,6 +172,7 @@ void DataManager::save_user_data(std::initializer_list<UserKey> keys) {
 }
 
 void DataManager::save_notice(std::string_view notice) {
+    if (held_) return;
     if (game_data_.loading_params.is_guest()) return local_save();
     post_save({{std::string(notice), true}});
 }
@@ -233,7 +235,7 @@ bool DataManager::write_store() {
     Json document = *document_;
     // Logged in, only a mobile device keeps the whole record.
     const bool keeps_record = game_data_.loading_params.is_guest() ? record_in_store_ : mobile_;
-    if (keeps_record && game_data_.user_data.loaded()) document["info"] = game_data_.user_data.json();
+    if (keeps_record && game_data_.user_data.loaded()) document["info"] = held_ ? *held_ : game_data_.user_data.json();
     Json unsent = *unsent_;
     if (in_flight_) {
         for (const auto& [key, value] : in_flight_->items()) unsent.emplace(key, value);
@@ -268,6 +270,14 @@ void DataManager::save_not_taken() {
     told_ = true;
     told_at_ = now;
     send(SAVE_FAILED, {game_data_.store.fault(), game_data_.store.folder()});
+}
+
+void DataManager::hold_record() {
+    if (!held_) held_ = std::make_unique<Json>(game_data_.user_data.json());
+}
+
+void DataManager::release_record() {
+    if (held_) game_data_.user_data.json() = std::move(*std::exchange(held_, nullptr));
 }
 
 void DataManager::load_users_info(std::function<void()> callback) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 
 #include "engine/scope.h"
 #include "engine/store.h"
@@ -60,6 +61,10 @@ public:
     void local_save();
     /// Writes the local store, if what it should hold has changed.
     void flush();
+    /// From now on the record may change, but nothing of it is saved or stored: what it holds now is what stays stored.
+    /// `release_record` gives it back as it was. The editor's play-test runs so.
+    void hold_record();
+    void release_record();
 
     /// Fills `users_info` and the lists of friends. Calls back at once for a guest.
     void load_users_info(std::function<void()> callback);
@@ -130,6 +135,8 @@ private:
     bool told_ = false;
     Duration told_at_{};
     Handle retry_write_;
+    /// The record as it was when it was held.
+    std::unique_ptr<Json> held_;
 
     Utils http_;
     Scope scope_;

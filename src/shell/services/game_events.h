@@ -44,9 +44,9 @@ struct ShowParams {
     std::vector<Rect> keep_clear;
 };
 
-/// What ran out.
-enum class FailId { moves, time };
-inline constexpr EnumNames<FailId, 2> FAIL_IDS{"moves", "time"};
+/// What ran out: the moves, the time, or every move that the board could ever give, however it were reshuffled.
+enum class FailId { moves, time, stuck };
+inline constexpr EnumNames<FailId, 3> FAIL_IDS{"moves", "time", "stuck"};
 
 /// What friends are picked for.
 enum class PickerType { gift_money, invite };
@@ -66,6 +66,8 @@ struct WindowParams {
     bool new_level = false;
     LevelPtr level;
     FailId fail_id = FailId::moves;
+    /// The level is the editor's play-test, which leaves the player's record as it was.
+    bool play_test = false;
     int required_stars = 0;
 
     BonusId bonus_id = BonusId::hammer;

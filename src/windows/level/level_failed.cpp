@@ -8,21 +8,33 @@ namespace pendrake {
 namespace {
 
 constexpr BonusId EXTRA = BonusId::extra_time_moves;
+/// Without the offer, the words go down into the middle of the room that it leaves.
+constexpr double INFO_DROP = 58;
 
 }  // namespace
 
 void LevelFailed::open() {
+    set_text("title_txt", "1");
+    add_button("button_exit", "6", [this] { handler_window_close(); });
+    ask_for_ad();
+
+    // On a board where no gem can ever move again, bought moves or seconds would only end in the same loss, so none
+    // are offered: the player can only give up.
+    const bool for_sale = params_.fail_id != FailId::stuck;
+    for (const char* part : {"button_add", "extra_icon"}) clip_->clip(part).set_visible(for_sale);
+    if (!for_sale) {
+        Node& info = clip_->part("info_txt");
+        info.set_y(info.y() + INFO_DROP);
+        return set_text("info_txt", "7");
+    }
+
     const Settings::Bonus& extra = game_data_.config->bonus(EXTRA);
     const bool out_of_time = params_.fail_id == FailId::time;
-    set_text("title_txt", "1");
     set_text("info_txt", out_of_time ? "3" : "2");
     set_text("extra_txt", out_of_time ? "5" : "4", {out_of_time ? extra.time : extra.moves});
     set_number("price_txt", extra.price);
     clip_->clip("extra_icon").go_to_and_stop(out_of_time ? "time" : "moves");
-
     add_button("button_add", "", [this] { buy(); });
-    add_button("button_exit", "6", [this] { handler_window_close(); });
-    ask_for_ad();
 }
 
 void LevelFailed::handler_window_close() {

@@ -10,9 +10,10 @@ constexpr Duration AD_DELAY = 300ms;
 void LevelWindow::leave_won_level(SceneId destination) {
     close();
     send(DESTROY_LEVEL);
+    // The map has nothing to celebrate after a play-test.
     send(SHOW_SCENE, ShowParams{.scene_id = destination,
                                 .level_id = params_.level_id,
-                                .level_complete = true,
+                                .level_complete = !params_.play_test,
                                 .new_level = params_.new_level,
                                 .animate = destination == SceneId::BUILDMAP});
     ask_for_ad();
@@ -22,7 +23,8 @@ void LevelWindow::give_up_level() {
     send(UPDATE_HEARTS);
     send(DESTROY_LEVEL);
     close();
-    send(SHOW_SCENE, ShowParams{.scene_id = SceneId::MAP, .remove_heart = true});
+    // A play-test took no life.
+    send(SHOW_SCENE, ShowParams{.scene_id = SceneId::MAP, .remove_heart = !params_.play_test});
 }
 
 void LevelWindow::ask_for_ad() {
