@@ -85,6 +85,27 @@ TEST_F(ShopWindows, TheOfferCountsDownAndGivesTheMapItsMusicBack) {
     EXPECT_THAT(loops(), ElementsAre("music_map"));
 }
 
+TEST_F(ShopWindows, TheOffersJingleIsMusicToTheSwitch) {
+    set("init_user_data.music", 0);
+    open({{"window_id", "super_deal"}, {"timeout", 60000}});
+    EXPECT_THAT(loops(), ElementsAre("super_deal"));
+    for (const auto& voice : session->audio.voices()) {
+        if (voice.loop) {
+            EXPECT_EQ(voice.volume, 0);
+        }
+    }
+}
+
+TEST_F(ShopWindows, LivesWithoutTheCoinsOpenTheCoinShopWithOneSound) {
+    set("init_user_data.money", 0);
+    open({{"window_id", "buy_hearts"}});
+    state();
+    click("item_buy1");
+    const Json after = state();
+    EXPECT_EQ(after["window"], "buy_money");
+    EXPECT_THAT(after["sounds"], ElementsAre("dialog"));
+}
+
 TEST_F(ShopWindows, AnOfferThatWasRemovedFallsSilentAndClosesNothing) {
     open({{"window_id", "super_deal"}, {"timeout", 2000}});
     session->game().purchase_failed({});
