@@ -17,6 +17,12 @@ using Clock = std::chrono::steady_clock;
 /// After a longer stall the game goes on from where it was, instead of racing through what it missed.
 constexpr Duration LONGEST_CATCH_UP = 500ms;
 constexpr Duration HIDDEN_PERIOD = 100ms;
+/// While nothing but slow ambient motion goes on, a picture a twentieth of a second is enough to the eye.
+constexpr Duration CALM_PERIOD = 50ms;
+/// The player's hand, or a picture that changed over more than this share of the window, asks for every frame again.
+constexpr Duration LIVELY_AFTER_INPUT = 1s;
+constexpr Duration LIVELY_AFTER_MOTION = 500ms;
+constexpr double LIVELY_SHARE = 0.08;
 
 std::runtime_error sdl_failure(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
 
@@ -95,15 +101,27 @@ Window::~Window() = default;
 void Window::run(Scheduler& scheduler, Stage& stage, Http& http) {
     Clock::time_point epoch = Clock::now() - scheduler.now();
     std::int64_t drawn_frame = -1;
+    Duration drawn_at{};
     while (!closed_) {
-        if (std::exchange(drawn_frame, scheduler.frame()) != scheduler.frame() && !hidden()) draw(stage);
+        const bool calm = scheduler.now() >= lively_until_;
+        const bool due_to_draw = !calm || scheduler.now() >= drawn_at + CALM_PERIOD;
+        if (drawn_frame != scheduler.frame() && due_to_draw && !hidden()) {
+            drawn_frame = scheduler.frame();
+            drawn_at = scheduler.now();
+            if (draw(stage) > LIVELY_SHARE) lively_until_ = scheduler.now() + LIVELY_AFTER_MOTION;
+        }
 
-        const Duration due = hidden() ? scheduler.now() + HIDDEN_PERIOD : scheduler.next_frame_time();
+        const Duration due = hidden() ? scheduler.now() + HIDDEN_PERIOD
+                             : calm   ? std::max(scheduler.next_frame_time(), drawn_at + CALM_PERIOD)
+                                      : scheduler.next_frame_time();
         const auto rest = std::chrono::ceil<std::chrono::milliseconds>(epoch + due - Clock::now());
         if (rest > 0ms) SDL_WaitEventTimeout(nullptr, static_cast<int>(rest.count()));
 
         epoch = std::max(epoch, Clock::now() - scheduler.now() - LONGEST_CATCH_UP);
-        for (SDL_Event event; SDL_PollEvent(&event);) handle(event, stage);
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (moves_things(event)) lively_until_ = scheduler.now() + LIVELY_AFTER_INPUT;
+            handle(event, stage);
+        }
         follow_display_state();
         follow_save_dialog();
         http.poll(0ms);
@@ -111,16 +129,33 @@ void Window::run(Scheduler& scheduler, Stage& stage, Http& http) {
     }
 }
 
-void Window::draw(const Stage& stage) {
+/// Gives the share of the window that changed.
+double Window::draw(const Stage& stage) {
     if (std::exchange(shows_hand_, stage.shows_hand()) != stage.shows_hand()) {
         SDL_SetCursor(shows_hand_ ? hand_.get() : SDL_GetDefaultCursor());
     }
     const View current = view();
     const std::vector<Blit> blits = current.frame(stage.root(), rasterizer_);
     const std::vector<Box> changed = damage_.compare(blits, current.target());
-    if (changed.empty()) return;
+    if (changed.empty()) return 0;
     canvas_->present(blits, changed);
     if (!std::exchange(drawn_, true)) log::trace("the first picture is drawn");
+    double area = 0;
+    for (const Box& box : changed) area += 1.0 * box.w * box.h;
+    return area / (1.0 * current.target().w * current.target().h);
+}
+
+bool Window::moves_things(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEWHEEL:
+        case SDL_KEYDOWN:
+        case SDL_TEXTINPUT:
+        case SDL_WINDOWEVENT: return true;
+        default: return false;
+    }
 }
 
 void Window::handle(const SDL_Event& event, Stage& stage) {

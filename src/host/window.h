@@ -60,7 +60,8 @@ private:
     bool hidden() const;
     void follow_display_state();
     void follow_save_dialog();
-    void draw(const Stage& stage);
+    double draw(const Stage& stage);
+    static bool moves_things(const SDL_Event& event);
 
     ReadAhead read_ahead_;
     Video video_;
@@ -77,6 +78,8 @@ private:
     bool shows_hand_ = false;
     bool drawn_ = false;
     bool closed_ = false;
+    /// Until then every frame is drawn; after it, while little moves, fewer.
+    Duration lively_until_{};
 };
 
 }  // namespace pendrake
