@@ -8,6 +8,7 @@
 #include "engine/display/stage.h"
 #include "engine/http.h"
 #include "engine/log.h"
+#include "host/window_manager.h"
 
 namespace pendrake {
 namespace {
@@ -199,7 +200,7 @@ void Window::handle_window_event(const SDL_WindowEvent& event, Stage& stage) {
 
 /// The window manager can change the state too, so it is watched rather than remembered.
 void Window::follow_display_state() {
-    const bool now_full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    const bool now_full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0 || stretched_;
     if (std::exchange(full_screen_, now_full) != now_full) send(FULL_SCREEN_CHANGED);
 }
 
@@ -232,7 +233,29 @@ Box Window::screen() const {
 }
 
 void Window::set_full_screen(bool full_screen) {
+    if (stretched_ || !window_manager_present(window_.get())) return stretch(full_screen);
     SDL_SetWindowFullscreen(window_.get(), full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+/// SDL would take the display's size for granted, and draw into a window that stays as it was.
+void Window::stretch(bool over_display) {
+    if (over_display == stretched_.has_value()) return;
+    if (!over_display) {
+        const SDL_Rect windowed = *std::exchange(stretched_, std::nullopt);
+        SDL_SetWindowBordered(window_.get(), SDL_TRUE);
+        SDL_SetWindowSize(window_.get(), windowed.w, windowed.h);
+        SDL_SetWindowPosition(window_.get(), windowed.x, windowed.y);
+        return;
+    }
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_.get()), &display) != 0) return;
+    SDL_Rect windowed{};
+    SDL_GetWindowPosition(window_.get(), &windowed.x, &windowed.y);
+    SDL_GetWindowSize(window_.get(), &windowed.w, &windowed.h);
+    stretched_ = windowed;
+    SDL_SetWindowBordered(window_.get(), SDL_FALSE);
+    SDL_SetWindowPosition(window_.get(), display.x, display.y);
+    SDL_SetWindowSize(window_.get(), display.w, display.h);
 }
 
 /// A dialog that is still open gives way to the new one.

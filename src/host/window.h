@@ -61,6 +61,7 @@ private:
     void follow_display_state();
     void follow_save_dialog();
     double draw(const Stage& stage);
+    void stretch(bool over_display);
     static bool moves_things(const SDL_Event& event);
 
     ReadAhead read_ahead_;
@@ -74,6 +75,8 @@ private:
     std::function<void(SaveOutcome)> on_saved_;
     Rect full_screen_source_ = STAGE_RECT;
     bool full_screen_ = false;
+    /// Where the window stood before it was stretched over a display that no window manager looks after.
+    std::optional<SDL_Rect> stretched_;
     bool active_ = true;
     bool shows_hand_ = false;
     bool drawn_ = false;
