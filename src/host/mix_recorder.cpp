@@ -15,14 +15,15 @@ constexpr std::size_t BLOCK = 1024;
 }  // namespace
 
 MixRecorder::MixRecorder(Audio& also, const std::filesystem::path& file)
-    : also_(also), file_(std::make_unique<SndfileHandle>(file.c_str(), SFM_WRITE, SF_FORMAT_WAV | SF_FORMAT_FLOAT, 2,
-                                                         AUDIO_RATE)) {
+    : also_(also),
+      file_(std::make_unique<SndfileHandle>(file.c_str(), SFM_WRITE, SF_FORMAT_WAV | SF_FORMAT_FLOAT, 2, AUDIO_RATE)) {
     if (file_->error() != 0) throw std::runtime_error(file.string() + ": " + file_->strError());
 }
 
 MixRecorder::~MixRecorder() {
-    log::info("recorded {:.1f} s of sound; the leveller took it down by {:.2f} dB at most, and the limiter by {:.2f} dB",
-              static_cast<double>(frames_written_) / AUDIO_RATE, deepest_levelling_db_, deepest_limiting_db_);
+    log::info(
+        "recorded {:.1f} s of sound; the leveller took it down by {:.2f} dB at most, and the limiter by {:.2f} dB",
+        static_cast<double>(frames_written_) / AUDIO_RATE, deepest_levelling_db_, deepest_limiting_db_);
 }
 
 std::optional<Audio::Channel> MixRecorder::play(const std::filesystem::path& file, bool loop, double volume) {
@@ -64,14 +65,16 @@ void MixRecorder::set_global_volume(double volume) {
 }
 
 void MixRecorder::advance(Duration now) {
-    const std::int64_t due = std::chrono::duration_cast<std::chrono::microseconds>(now).count() * AUDIO_RATE / 1'000'000;
+    const std::int64_t due =
+        std::chrono::duration_cast<std::chrono::microseconds>(now).count() * AUDIO_RATE / 1'000'000;
     std::array<AudioFrame, BLOCK> block;
     while (frames_written_ < due) {
         const auto frames = static_cast<std::size_t>(std::min<std::int64_t>(BLOCK, due - frames_written_));
         mixer_.decode_ahead();
         mixer_.mix(std::span(block).first(frames));
         file_->writef(&block[0].left, static_cast<sf_count_t>(frames));
-        const bool new_second = (frames_written_ + static_cast<std::int64_t>(frames)) / AUDIO_RATE > frames_written_ / AUDIO_RATE;
+        const bool new_second =
+            (frames_written_ + static_cast<std::int64_t>(frames)) / AUDIO_RATE > frames_written_ / AUDIO_RATE;
         frames_written_ += static_cast<std::int64_t>(frames);
         if (!new_second) continue;
         // Second by second, for a timeline of where the mix was held down.

@@ -46,10 +46,10 @@ std::string Inspection::fault() const {
 }
 
 std::string Inspection::summary() const {
-    return fmt::format(
-        "{:<18} {:6.2f} s {:6.1f} LUFS {:6.1f} dBTP  {}", sound.name, length, loudness, peak,
-        sound.loop_length ? fmt::format("seam {:.2f}, last {:.1f} s at {:.1f} LUFS", seam, TAIL_SECONDS, tail)
-                          : fmt::format("at {:.1f} ms", start * 1000));
+    return fmt::format("{:<18} {:6.2f} s {:6.1f} LUFS {:6.1f} dBTP  {}", sound.name, length, loudness, peak,
+                       sound.loop_length
+                           ? fmt::format("seam {:.2f}, last {:.1f} s at {:.1f} LUFS", seam, TAIL_SECONDS, tail)
+                           : fmt::format("at {:.1f} ms", start * 1000));
 }
 
 }  // namespace bake_audio

@@ -35,5 +35,6 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(std::int64_t{0}, std::int64_t{1} << 40));
     std::filesystem::path record;
     app.add_option("--record", record, "Mixes what is played, on the virtual clock, into this WAV file");
-    return pendrake::run_program(app, argc, argv, [&] { pendrake::drive(options, std::chrono::seconds(clock), record); });
+    return pendrake::run_program(app, argc, argv,
+                                 [&] { pendrake::drive(options, std::chrono::seconds(clock), record); });
 }

@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     double loudest = -HUGE_VAL;
     double loudest_at = 0;
     double next_line = from;
-    for (std::size_t frames = 0;; ) {
+    for (std::size_t frames = 0;;) {
         const sf_count_t read = file.readf(block.data(), static_cast<sf_count_t>(step));
         if (read <= 0) break;
         ebur128_add_frames_float(meter.get(), block.data(), static_cast<std::size_t>(read));
