@@ -64,7 +64,7 @@ private:
     GemsUtils gems_utils_{board_};
     Refill refill_{board_, gems_utils_};
     BonusManager bonus_manager_{board_};
-    BoosterCursor cursor_{board_};
+    BoosterCursor cursor_{board_, [this](BonusId booster, Pos pos) { return tutorial_.allow_booster(booster, pos); }};
     TutorialManager tutorial_{board_};
     Removal removal_{board_, gems_utils_, refill_, bonus_manager_, tutorial_};
     SwapInput input_{board_, tutorial_};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace pendrake {
 namespace {
@@ -25,9 +26,12 @@ void Limiter::apply(std::span<AudioFrame> frames) {
     }
 }
 
+double Limiter::take_deepest_cut_db() { return -20 * std::log10(1 - std::exchange(deepest_, 0.0)); }
+
 void Limiter::follow(float peak) {
     if (peak > CEILING) {
         reduction_ = std::max(reduction_, 1.0 - CEILING / peak);
+        deepest_ = std::max(deepest_, reduction_);
         hold_ = LOOK_AHEAD;
     } else if (hold_ > 0) {
         --hold_;

@@ -16,6 +16,8 @@ public:
     static constexpr std::size_t LOOK_AHEAD = 96;
 
     void apply(std::span<AudioFrame> frames);
+    /// The most that it has turned the sound down since the last call, in decibels.
+    double take_deepest_cut_db();
 
 private:
     struct Waiting {
@@ -30,6 +32,7 @@ private:
     double reduction_ = 0;  ///< 0 leaves the sound alone, 1 silences it.
     double reduction_sum_ = 0;
     std::size_t hold_ = 0;
+    double deepest_ = 0;
 };
 
 }  // namespace pendrake

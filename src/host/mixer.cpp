@@ -78,7 +78,13 @@ void Mixer::mix(std::span<AudioFrame> output) {
     for (Voice& voice : voices_) {
         if (!voice.finished()) add_voice(voice, output);
     }
+    leveller_.apply(output);
     limiter_.apply(output);
+}
+
+std::pair<double, double> Mixer::take_deepest_cuts_db() {
+    const std::scoped_lock lock(mutex_);
+    return {leveller_.take_deepest_cut_db(), limiter_.take_deepest_cut_db()};
 }
 
 /// Nine boxes that break at once would add up to nine times one box. Real ones, never quite in step, add up to three.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio.h"
+#include "host/leveller.h"
 #include "host/limiter.h"
 #include "host/sound_stream.h"
 
@@ -31,6 +32,8 @@ public:
 
     /// Overwrites `output` with the next stretch of sound.
     void mix(std::span<AudioFrame> output);
+    /// How far the leveller and the limiter have turned the mix down since the last call, at most, in decibels.
+    std::pair<double, double> take_deepest_cuts_db();
 
 private:
     struct Voice {
@@ -53,6 +56,7 @@ private:
     std::uint64_t channels_given_ = 0;
     float global_volume_ = 1;
     bool held_ = false;
+    Leveller leveller_;
     Limiter limiter_;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/http.h"
 #include "engine/log.h"
 #include "host/ending_signals.h"
+#include "host/window_manager.h"
 
 namespace pendrake {
 namespace {
@@ -18,6 +19,12 @@ using Clock = std::chrono::steady_clock;
 /// After a longer stall the game goes on from where it was, instead of racing through what it missed.
 constexpr Duration LONGEST_CATCH_UP = 500ms;
 constexpr Duration HIDDEN_PERIOD = 100ms;
+/// While nothing but slow ambient motion goes on, a picture a twentieth of a second is enough to the eye.
+constexpr Duration CALM_PERIOD = 50ms;
+/// The player's hand, or a picture that changed over more than this share of the window, asks for every frame again.
+constexpr Duration LIVELY_AFTER_INPUT = 1s;
+constexpr Duration LIVELY_AFTER_MOTION = 500ms;
+constexpr double LIVELY_SHARE = 0.08;
 
 std::runtime_error sdl_failure(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
 
@@ -98,13 +105,23 @@ Window::~Window() = default;
 void Window::run(Scheduler& scheduler, Stage& stage, Http& http) {
     Clock::time_point epoch = Clock::now() - scheduler.now();
     std::int64_t drawn_frame = -1;
+    Duration drawn_at{};
     bool repaint = false;
     while (!closed_ && !EndingSignals::received()) {
-        const bool ticked = std::exchange(drawn_frame, scheduler.frame()) != scheduler.frame();
-        if ((ticked || std::exchange(repaint, false)) && !hidden()) draw(stage);
+        const bool asked = std::exchange(repaint, false);
+        const bool calm = scheduler.now() >= lively_until_;
+        const bool due_to_draw =
+            drawn_frame != scheduler.frame() && (!calm || scheduler.now() >= drawn_at + CALM_PERIOD);
+        if ((due_to_draw || asked) && !hidden()) {
+            drawn_frame = scheduler.frame();
+            drawn_at = scheduler.now();
+            if (draw(stage) > LIVELY_SHARE) lively_until_ = scheduler.now() + LIVELY_AFTER_MOTION;
+        }
 
         const bool resting = hidden() || scheduler.held();
-        const Duration due = resting ? scheduler.now() + HIDDEN_PERIOD : scheduler.next_frame_time();
+        const Duration due = resting ? scheduler.now() + HIDDEN_PERIOD
+                             : calm  ? std::max(scheduler.next_frame_time(), drawn_at + CALM_PERIOD)
+                                     : scheduler.next_frame_time();
         const auto rest = std::chrono::ceil<std::chrono::milliseconds>(epoch + due - Clock::now());
         if (rest > 0ms) SDL_WaitEventTimeout(nullptr, static_cast<int>(rest.count()));
 
@@ -112,7 +129,10 @@ void Window::run(Scheduler& scheduler, Stage& stage, Http& http) {
         epoch = scheduler.held() ? Clock::now() - scheduler.now()
                                  : std::max(epoch, Clock::now() - scheduler.now() - LONGEST_CATCH_UP);
         bool events = false;
-        for (SDL_Event event; SDL_PollEvent(&event); events = true) handle(event, stage);
+        for (SDL_Event event; SDL_PollEvent(&event); events = true) {
+            if (moves_things(event)) lively_until_ = scheduler.now() + LIVELY_AFTER_INPUT;
+            handle(event, stage);
+        }
         // No frame comes while the clock is held, so what the events changed, the pause sign first, is drawn at once.
         repaint = events && scheduler.held();
         follow_display_state();
@@ -122,16 +142,33 @@ void Window::run(Scheduler& scheduler, Stage& stage, Http& http) {
     }
 }
 
-void Window::draw(const Stage& stage) {
+/// Gives the share of the window that changed.
+double Window::draw(const Stage& stage) {
     if (std::exchange(shows_hand_, stage.shows_hand()) != stage.shows_hand()) {
         SDL_SetCursor(shows_hand_ ? hand_.get() : SDL_GetDefaultCursor());
     }
     const View current = view();
     const std::vector<Blit> blits = current.frame(stage.root(), rasterizer_);
     const std::vector<Box> changed = damage_.compare(blits, current.target());
-    if (changed.empty()) return;
+    if (changed.empty()) return 0;
     canvas_->present(blits, changed);
     if (!std::exchange(drawn_, true)) log::trace("the first picture is drawn");
+    double area = 0;
+    for (const Box& box : changed) area += 1.0 * box.w * box.h;
+    return area / (1.0 * current.target().w * current.target().h);
+}
+
+bool Window::moves_things(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEWHEEL:
+        case SDL_KEYDOWN:
+        case SDL_TEXTINPUT:
+        case SDL_WINDOWEVENT: return true;
+        default: return false;
+    }
 }
 
 void Window::handle(const SDL_Event& event, Stage& stage) {
@@ -177,7 +214,7 @@ void Window::handle_window_event(const SDL_WindowEvent& event, Stage& stage) {
 
 /// The window manager can change the state too, so it is watched rather than remembered.
 void Window::follow_display_state() {
-    const bool now_full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    const bool now_full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0 || stretched_;
     if (std::exchange(full_screen_, now_full) != now_full) send(FULL_SCREEN_CHANGED);
 }
 
@@ -210,7 +247,29 @@ Box Window::screen() const {
 }
 
 void Window::set_full_screen(bool full_screen) {
+    if (stretched_ || !window_manager_present(window_.get())) return stretch(full_screen);
     SDL_SetWindowFullscreen(window_.get(), full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+/// SDL would take the display's size for granted, and draw into a window that stays as it was.
+void Window::stretch(bool over_display) {
+    if (over_display == stretched_.has_value()) return;
+    if (!over_display) {
+        const SDL_Rect windowed = *std::exchange(stretched_, std::nullopt);
+        SDL_SetWindowBordered(window_.get(), SDL_TRUE);
+        SDL_SetWindowSize(window_.get(), windowed.w, windowed.h);
+        SDL_SetWindowPosition(window_.get(), windowed.x, windowed.y);
+        return;
+    }
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_.get()), &display) != 0) return;
+    SDL_Rect windowed{};
+    SDL_GetWindowPosition(window_.get(), &windowed.x, &windowed.y);
+    SDL_GetWindowSize(window_.get(), &windowed.w, &windowed.h);
+    stretched_ = windowed;
+    SDL_SetWindowBordered(window_.get(), SDL_FALSE);
+    SDL_SetWindowPosition(window_.get(), display.x, display.y);
+    SDL_SetWindowSize(window_.get(), display.w, display.h);
 }
 
 /// A dialog that is still open gives way to the new one.

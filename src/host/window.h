@@ -60,7 +60,9 @@ private:
     bool hidden() const;
     void follow_display_state();
     void follow_save_dialog();
-    void draw(const Stage& stage);
+    double draw(const Stage& stage);
+    void stretch(bool over_display);
+    static bool moves_things(const SDL_Event& event);
 
     ReadAhead read_ahead_;
     Video video_;
@@ -73,10 +75,14 @@ private:
     std::function<void(SaveOutcome)> on_saved_;
     Rect full_screen_source_ = STAGE_RECT;
     bool full_screen_ = false;
+    /// Where the window stood before it was stretched over a display that no window manager looks after.
+    std::optional<SDL_Rect> stretched_;
     bool active_ = true;
     bool shows_hand_ = false;
     bool drawn_ = false;
     bool closed_ = false;
+    /// Until then every frame is drawn; after it, while little moves, fewer.
+    Duration lively_until_{};
 };
 
 }  // namespace pendrake

@@ -10,9 +10,11 @@ constexpr int DRAG_STEPS = 4;
 
 HeadlessGame::HeadlessGame(Bundle& bundle, Store& store, const Startup& startup, const Setting& setting)
     : random(setting.seed),
+      recorder(setting.record.empty() ? nullptr : std::make_unique<MixRecorder>(audio, setting.record)),
       http(setting.network ? *setting.network : real_network),
       system(scheduler, setting.device_time, setting.data_dir),
-      main({scheduler, stage, random, bundle, audio, store, http, system}, startup) {}
+      main({scheduler, stage, random, bundle, recorder ? static_cast<Audio&>(*recorder) : audio, store, http, system},
+           startup) {}
 
 void HeadlessGame::wait(Duration span) {
     wait_until([] { return false; }, span);
@@ -28,6 +30,7 @@ bool HeadlessGame::wait_until(const std::function<bool()>& condition, Duration l
             return false;
         }
         scheduler.run_until(std::min(end, scheduler.next_frame_time()));
+        if (recorder) recorder->advance(scheduler.now());
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include "engine/random.h"
 #include "host/curl_http.h"
 #include "host/headless.h"
+#include "host/mix_recorder.h"
 #include "shell/main.h"
 
 namespace pendrake {
@@ -17,6 +18,8 @@ public:
         std::filesystem::path data_dir;
         /// Takes the place of the real network.
         Http* network = nullptr;
+        /// Where to write what is heard, if anywhere.
+        std::filesystem::path record;
     };
 
     /// The bundle and the store must outlive it. Its end is the program's end, which flushes the store.
@@ -38,6 +41,7 @@ public:
     Stage stage{scheduler};
     Random random;
     SilentAudio audio{scheduler};
+    std::unique_ptr<MixRecorder> recorder;
     CurlHttp real_network;
     Http& http;
     HeadlessSystem system;

@@ -1,5 +1,7 @@
 #include "level/game_play.h"
 
+#include <memory>
+
 #include "engine/assets/bundle.h"
 #include "engine/random.h"
 #include "level/level_debug.h"
@@ -12,6 +14,8 @@ namespace {
 
 constexpr int LEVELS_PER_TUNE = 20;
 constexpr int TUNES = 5;
+/// How long the banner has been up when the moves left begin to count in.
+constexpr Duration MOVE_BONUS_UNDER_BANNER = 1500ms;
 
 std::string music_of(int level_id) { return "music" + std::to_string(std::min(level_id / LEVELS_PER_TUNE + 1, TUNES)); }
 
@@ -236,7 +240,14 @@ void GamePlay::win() {
         level_scope_.after(500ms, [this, new_level] { report_result(new_level); });
     };
     const auto fire_specials = [this, report] { playing_field_.apply_post_level_candies(report); };
-    play_banner([this, fire_specials] { left_panel_.give_moves_score(fire_specials); });
+    // One flourish from the fanfare to the show: the moves are counted in while the banner is still up, and the show
+    // starts when both are done, so that no lull falls between them.
+    const auto waiting = std::make_shared<int>(2);
+    const auto one_done = [waiting, fire_specials] {
+        if (--*waiting == 0) fire_specials();
+    };
+    play_banner(one_done);
+    level_scope_.after(MOVE_BONUS_UNDER_BANNER, [this, one_done] { left_panel_.give_moves_score(one_done); });
 }
 
 void GamePlay::play_banner(Scope::Action then) {

@@ -134,15 +134,16 @@ TEST(Effects, DynamitesHitTheRingBeforeTheBlastHitsTheSquare) {
     }
 }
 
-TEST(Effects, LightningStrikesItsNumberOfNormalGemsFiveTimesASecond) {
-    for (const auto& [id, strikes] : {std::pair{13, 10}, {14, 15}, {15, 20}}) {
+TEST(Effects, LightningStrikesItsNumberOfNormalGemsFiveTimesASecondAndCracklesEverMoreSeldom) {
+    // Strikes 1, 2, 4 and 8 crackle, then the 16th, and the last.
+    for (const auto& [id, strikes, heard] : {std::tuple{13, 10, 5}, {14, 15, 5}, {15, 20, 6}}) {
         TestBoard board;
         board.start({fmt::format("Q{} . . . . . . . . . Q1", id)});
         fire(board, {0, 0});
         board.wait(200ms * strikes - 10ms);
-        EXPECT_EQ(board.times_heard("bonus_use13"), strikes - 1);
+        EXPECT_EQ(board.times_heard("bonus_use13"), heard - 1);
         board.settle();
-        EXPECT_EQ(board.times_heard("bonus_use13"), strikes);
+        EXPECT_EQ(board.times_heard("bonus_use13"), heard);
         EXPECT_EQ(board.scores.size(), 1 + strikes);
     }
 }

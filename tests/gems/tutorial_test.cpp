@@ -52,8 +52,15 @@ TEST_F(Tutorial, LetsOnlyTheShownMoveThrough) {
     EXPECT_EQ(stage.node_at(panels.get_booster_info(BonusId::hammer).pt), nullptr);
     EXPECT_NE(stage.node_at(panels.get_booster_info(BonusId::broom).pt), nullptr);
 
+    // A slip of the hand is no lesson: the hammer is neither taken elsewhere nor used up.
+    const int hammers = game_data.user_data.bonuses(BonusId::hammer);
+    drop(BonusId::hammer, {0, 0});
+    wait(3s);
+    EXPECT_TRUE(field.tutorial_step());
+    EXPECT_EQ(game_data.user_data.bonuses(BonusId::hammer), hammers);
     drop(BonusId::hammer, *field.tutorial_step()->hand_end);
     wait(3s);
+    EXPECT_EQ(game_data.user_data.bonuses(BonusId::hammer), hammers - 1);
     EXPECT_THAT(told, ElementsAre("open", "step", "hide", "step", "hide", "done"));
     EXPECT_THAT(field.valid_swaps(), IsEmpty());
     field.finish_tutorial();

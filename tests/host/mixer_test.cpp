@@ -28,6 +28,12 @@ float peak(const Samples& samples) {
     return std::abs(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); }));
 }
 
+double mean_square(const Samples& samples) {
+    double sum = 0;
+    for (const float sample : samples) sum += sample * sample;
+    return sum / static_cast<double>(samples.size());
+}
+
 float largest_step(const Samples& samples) {
     float largest = 0;
     for (std::size_t i = 1; i < samples.size(); ++i) largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
@@ -70,7 +76,7 @@ protected:
 };
 
 TEST_F(MixerTest, PlaysAnEffectUnchangedAndOnce) {
-    const Samples effect = tone(50'000, 0.5F);
+    const Samples effect = tone(50'000, 0.15F);
     const auto channel = mixer.play(sound("effect", effect), false, 1).value();
     EXPECT_TRUE(mixer.playing(channel));
 
@@ -82,30 +88,30 @@ TEST_F(MixerTest, PlaysAnEffectUnchangedAndOnce) {
 
 TEST_F(MixerTest, LoopsAnOggFileWithoutGainingOrLosingAFrame) {
     constexpr std::size_t LENGTH = 10'300;
-    const auto channel = mixer.play(sound("loop", tone(LENGTH, 0.5F), SF_FORMAT_OGG | SF_FORMAT_VORBIS), true, 1);
+    const auto channel = mixer.play(sound("loop", tone(LENGTH, 0.15F), SF_FORMAT_OGG | SF_FORMAT_VORBIS), true, 1);
 
     listen(Limiter::LOOK_AHEAD);
     const Samples first_round = listen(LENGTH);
-    EXPECT_NEAR(peak(first_round), 0.5, 0.05);
+    EXPECT_NEAR(peak(first_round), 0.15, 0.02);
     for (int round = 0; round < 5; ++round) ASSERT_EQ(listen(LENGTH), first_round);
     EXPECT_TRUE(mixer.playing(channel.value()));
 }
 
 TEST_F(MixerTest, VolumesMultiplyAndChangeWithoutAClick) {
-    const auto file = sound("level", Samples(1000, 0.4F));
+    const auto file = sound("level", Samples(1000, 0.06F));
     const auto first = mixer.play(file, true, 1).value();
     const auto second = mixer.play(file, true, 0.5).value();
-    EXPECT_NEAR(settled_peak(), 0.6, 1e-4);
+    EXPECT_NEAR(settled_peak(), 0.09, 1e-4);
 
     mixer.set_volume(second, 1);
     mixer.set_global_volume(0.5);
     EXPECT_LT(largest_step(listen(2000)), 0.001);
-    EXPECT_NEAR(settled_peak(), 0.4, 1e-4);
+    EXPECT_NEAR(settled_peak(), 0.06, 1e-4);
 
     mixer.stop(first);
     EXPECT_FALSE(mixer.playing(first));
     EXPECT_LT(largest_step(listen(2000)), 0.001);
-    EXPECT_NEAR(settled_peak(), 0.2, 1e-4);
+    EXPECT_NEAR(settled_peak(), 0.03, 1e-4);
 
     mixer.stop_all();
     mixer.set_volume(second, 1);
@@ -131,21 +137,38 @@ TEST_F(MixerTest, HeldSoundsAreSilentAndThenPlayOutWhole) {
 }
 
 TEST_F(MixerTest, APileOfSoundsIsTurnedDownRatherThanClippedAndTheMusicComesBack) {
-    mixer.play(sound("music", tone(1000, 0.3F)), true, 1);
+    mixer.play(sound("music", tone(1000, 0.12F)), true, 1);
     listen(1000);
     for (const char* name : {"a", "b", "c", "d", "e", "f"}) mixer.play(sound(name, tone(5000, 0.8F)), false, 1);
 
     EXPECT_LE(peak(listen(1000)), Limiter::CEILING + 1e-4);
     // A clipped sine would be far steeper than a whole one of the same height.
-    EXPECT_NEAR(largest_step(listen(3000)), largest_step(tone(100, Limiter::CEILING)), 0.002);
-    listen(AUDIO_RATE);
-    EXPECT_NEAR(settled_peak(), 0.3, 0.001);
+    EXPECT_LE(largest_step(listen(3000)), largest_step(tone(100, Limiter::CEILING)) + 0.002);
+    listen(5 * AUDIO_RATE);
+    EXPECT_NEAR(settled_peak(), 0.12, 0.001);
+}
+
+TEST_F(MixerTest, APileOfSoundsIsHeldNearTheLevelOfPlay) {
+    const auto file = sound("spark", tone(2 * AUDIO_RATE, 0.12F));
+    mixer.play(file, false, 1);
+    listen(AUDIO_RATE / 2);
+    EXPECT_NEAR(mean_square(listen(AUDIO_RATE / 4)), 0.0072, 1e-4) << "one sound passes unchanged";
+
+    for (int copy = 1; copy < 8; ++copy) {
+        mixer.play(file, false, 1);
+        listen(1000);
+    }
+    listen(AUDIO_RATE / 2);
+    // Eight in step add up to 18 dB more than one. Held down, they are still louder, but by less than 7 dB.
+    const double held = mean_square(listen(AUDIO_RATE / 4));
+    EXPECT_GT(held, Leveller::LIMIT);
+    EXPECT_LT(held, 4 * Leveller::LIMIT);
 }
 
 TEST_F(MixerTest, CopiesStartedTogetherAddUpAsPowers) {
-    const auto file = sound("box", Samples(5000, 0.1F));
+    const auto file = sound("box", Samples(5000, 0.03F));
     for (int copy = 0; copy < 9; ++copy) mixer.play(file, false, 1);
-    EXPECT_NEAR(settled_peak(), 0.3, 1e-4);
+    EXPECT_NEAR(settled_peak(), 0.09, 1e-4);
 }
 
 TEST_F(MixerTest, AFullMixerRefusesEffectsButNotMusic) {

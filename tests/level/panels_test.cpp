@@ -82,11 +82,15 @@ TEST_F(PanelsTest, AMarkTargetTakesOnlyMarkedGemsOfItsKind) {
 
 TEST_F(PanelsTest, AStarIsEarnedByPassingItsMarkAndThePictureStaysInView) {
     open({.moves = 25});
+    // A star still to be earned is never shown in gold.
+    EXPECT_TRUE(shows("star_marks"));
+    EXPECT_FALSE(shows("star_marks/star"));
     for (const auto& [points, stars] : {std::pair{1000, 0}, {1, 1}, {999, 1}, {751, 3}}) {
         scene().update_score({points});
         wait(points * 10ms + 4s);
         EXPECT_EQ(level()["stars"], stars) << level()["score"];
         EXPECT_EQ(shows("user_avatar/star1"), stars > 0);
+        EXPECT_FALSE(shows("star_marks/star"));
         EXPECT_TRUE(shows("user_avatar"));
     }
 }

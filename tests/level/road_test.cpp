@@ -119,6 +119,19 @@ TEST_F(EndingTest, TimeRunsOutASecondAfterZeroAndEvenUnderTheMenu) {
     EXPECT_EQ(window(), "level_failed");
 }
 
+TEST_F(EndingTest, AWinInTheLastSecondsStopsTheTicking) {
+    open({.moves = 0, .time = 8});
+    match_left();
+    ASSERT_TRUE(sounded("tic_tac"));
+    match_right(0ms);
+    await([&] { return scene().left_panel().level_complete(); });
+    state();
+    await_window("level_complete");
+    wait(10s);
+    EXPECT_FALSE(sounded("tic_tac"));
+    EXPECT_EQ(window(), "level_complete");
+}
+
 TEST_F(EndingTest, TargetsMetAfterTheLossWinOnceTimeIsBought) {
     open({.moves = 0, .time = 5});
     match_left();

@@ -2,6 +2,10 @@
 
 #include <pugixml.hpp>
 
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 #include "engine/assets/xml.h"
 #include "engine/display/text_field.h"
 #include "support/services_fixture.h"
@@ -61,6 +65,20 @@ TEST(Phrases, AreAllInFourLanguagesWithTheSameValuesAndEveryPluralForm) {
             // A group with the wrong number of forms stays in its brackets.
             EXPECT_THAT(format_phrase(text, {5, 5, 5}, lang), testing::Not(testing::HasSubstr("[")));
         }
+    }
+}
+
+TEST(Phrases, SpeakOfAMouseAndNotOfAFinger) {
+    const std::regex touch(R"(\b[Tt]ap(s|ped|ping)?\b|\b[Tt]ouche(-|z\b)|\b[Tt]ipp(e|en)? (an|auf|darauf|hier|sie)\b)"
+                           "|[Нн]ажми|[Тт]апни|[Кк]оснись");
+    for (const char* file : {"embedded_content/language.xml", "embedded_content/tutorial.xml"}) {
+        std::ifstream in(test_bundle().root() / file);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string all = text.str();
+        ASSERT_FALSE(all.empty()) << file;
+        std::smatch found;
+        EXPECT_FALSE(std::regex_search(all, found, touch)) << file << ": " << found.str();
     }
 }
 

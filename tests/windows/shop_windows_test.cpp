@@ -1,3 +1,6 @@
+#include "engine/display/clip.h"
+#include "engine/display/lookout.h"
+#include "engine/display/text_field.h"
 #include "shell/services/game_utils.h"
 #include "support/driven_game.h"
 #include "windows/shop/prices.h"
@@ -46,6 +49,29 @@ TEST_F(ShopWindows, TheCoinShopShowsSalesAndIgnoresCardsWithoutAPack) {
     EXPECT_FALSE(shows("sandbox_buy"));
 }
 
+/// Where the letters of a text stand on the stage.
+Rect letters_of(const TextField& field) { return field.world_transform()(field.text_bounds()); }
+
+TEST_F(ShopWindows, EveryPriceReadsOneWay) {
+    set("shop", Json::parse(R"([{"item_id": "a", "type": "money", "amount": 10, "price": 1.49},
+                                {"item_id": "b", "type": "money", "amount": 20, "price": 19.99}])"));
+    open({{"window_id", "buy_money"}});
+    std::vector<double> gaps;
+    for (const std::string card : {"item_buy1", "item_buy2"}) {
+        const auto* sign = dynamic_cast<const Clip*>(find_in_view(session->stage.root(), card + "/currency_holder"));
+        const auto* digits = dynamic_cast<const TextField*>(find_in_view(session->stage.root(), card + "/price_txt"));
+        ASSERT_TRUE(sign && digits);
+        const auto* dollar = dynamic_cast<const TextField*>(sign->children().at(0).get());
+        ASSERT_TRUE(dollar);
+        const Rect price = letters_of(*digits) | letters_of(*dollar);
+        const Rect button = find_in_view(session->stage.root(), card + "/button_buy")->stage_bounds();
+        gaps.push_back(letters_of(*digits).x - letters_of(*dollar).right());
+        EXPECT_NEAR(price.centre().x, button.centre().x, 2) << card;
+    }
+    EXPECT_NEAR(gaps[0], gaps[1], 1);
+    EXPECT_LT(gaps[0], 6);
+}
+
 TEST_F(ShopWindows, FreeCoinsCountTheFriendsWhoWereNotInvitedYet) {
     set("mobile", false);
     start();
@@ -83,6 +109,27 @@ TEST_F(ShopWindows, TheOfferCountsDownAndGivesTheMapItsMusicBack) {
     wait(1s);
     EXPECT_EQ(state()["window"], nullptr);
     EXPECT_THAT(loops(), ElementsAre("music_map"));
+}
+
+TEST_F(ShopWindows, TheOffersJingleIsMusicToTheSwitch) {
+    set("init_user_data.music", 0);
+    open({{"window_id", "super_deal"}, {"timeout", 60000}});
+    EXPECT_THAT(loops(), ElementsAre("super_deal"));
+    for (const auto& voice : session->audio.voices()) {
+        if (voice.loop) {
+            EXPECT_EQ(voice.volume, 0);
+        }
+    }
+}
+
+TEST_F(ShopWindows, LivesWithoutTheCoinsOpenTheCoinShopWithOneSound) {
+    set("init_user_data.money", 0);
+    open({{"window_id", "buy_hearts"}});
+    state();
+    click("item_buy1");
+    const Json after = state();
+    EXPECT_EQ(after["window"], "buy_money");
+    EXPECT_THAT(after["sounds"], ElementsAre("dialog"));
 }
 
 TEST_F(ShopWindows, AnOfferThatWasRemovedFallsSilentAndClosesNothing) {

@@ -21,6 +21,8 @@ struct Inspection {
     double peak;
     double start;
     double seam;
+    /// The loudness of a loop's last moment before it starts again, in LUFS.
+    double tail;
 };
 
 }  // namespace bake_audio

@@ -11,13 +11,14 @@
 namespace pendrake {
 namespace {
 
-void drive(const Options& options, std::chrono::seconds clock) {
+void drive(const Options& options, std::chrono::seconds clock, const std::filesystem::path& record) {
     const EndingSignals signals;
     Bundle bundle(Bundle::locate());
     const Startup startup = options.startup(bundle);
     FileStore store(options.store_file(startup.config));
     const std::uint64_t seed = options.random_seed();
-    HeadlessGame game(bundle, store, startup, {seed, DeviceTime(clock), options.data_dir});
+    HeadlessGame game(bundle, store, startup,
+                      {.seed = seed, .device_time = DeviceTime(clock), .data_dir = options.data_dir, .record = record});
     Driver driver(game, seed);
     for (std::string line; !EndingSignals::received() && std::getline(std::cin, line);)
         std::cout << json_text(driver.execute(line)) << '\n' << std::flush;
@@ -34,5 +35,8 @@ int main(int argc, char** argv) {
     std::int64_t clock = std::time(nullptr);
     app.add_option("--clock", clock, "The device clock at start, in Unix seconds")
         ->check(CLI::Range(std::int64_t{0}, std::int64_t{1} << 40));
-    return pendrake::run_program(app, argc, argv, [&] { pendrake::drive(options, std::chrono::seconds(clock)); });
+    std::filesystem::path record;
+    app.add_option("--record", record, "Mixes what is played, on the virtual clock, into this WAV file");
+    return pendrake::run_program(app, argc, argv,
+                                 [&] { pendrake::drive(options, std::chrono::seconds(clock), record); });
 }

@@ -96,6 +96,8 @@ bool TutorialManager::allow_swap(Swap swap) const { return !step_ || step_->allo
 
 bool TutorialManager::allow_click(Pos pos) const { return !step_ || step_->clickable.contains(pos); }
 
+bool TutorialManager::allow_booster(BonusId booster, Pos pos) const { return !step_ || step_->allows(booster, pos); }
+
 bool TutorialManager::can_be_followed(const TutorialStep& step) const {
     const BoardState board = board_.state();
     const auto is_shown = [&](Swap move) { return step.allows(move); };

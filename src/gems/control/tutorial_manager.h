@@ -30,6 +30,8 @@ public:
     const TutorialStep* shown_step() const { return step_shown_ ? &*step_ : nullptr; }
     bool allow_swap(Swap swap) const;
     bool allow_click(Pos pos) const;
+    /// A lesson on a booster takes it only on the cell that it shows, so that a slip does not use the booster up.
+    bool allow_booster(BonusId booster, Pos pos) const;
 
 private:
     bool can_be_followed(const TutorialStep& step) const;

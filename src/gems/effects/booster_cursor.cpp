@@ -1,6 +1,7 @@
 #include "gems/effects/booster_cursor.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/display/stage.h"
 #include "gems/board_events.h"
@@ -31,8 +32,8 @@ const CursorLook& look_of(BonusId bonus_id) { return *std::ranges::find(LOOKS, b
 
 }  // namespace
 
-BoosterCursor::BoosterCursor(Board& board)
-    : board_(board), drag_(board.scope.scheduler()), scope_(board.scope.scheduler()) {}
+BoosterCursor::BoosterCursor(Board& board, Allowed allowed)
+    : board_(board), allowed_(std::move(allowed)), drag_(board.scope.scheduler()), scope_(board.scope.scheduler()) {}
 
 void BoosterCursor::set_cursor(BonusId bonus_id, Point pt) {
     cancel_drag();
@@ -63,7 +64,8 @@ void BoosterCursor::follow(Point pt) {
     const std::optional<Pos> cell = cell_under(pt);
     if (cell == std::exchange(dragged_->current_item, cell)) return;
     set_shaking(false);
-    dragged_->anim_items = cell ? booster_targets(board_.state(), dragged_->bonus_id, *cell) : std::vector<Pos>();
+    const bool allowed = cell && allowed_(dragged_->bonus_id, *cell);
+    dragged_->anim_items = allowed ? booster_targets(board_.state(), dragged_->bonus_id, *cell) : std::vector<Pos>();
     set_shaking(true);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -16,7 +17,10 @@ class Board;
 /// paid for when it is dropped on them, and hits them at the end of its clip. Every drag ends with one UNSET_CURSOR.
 class BoosterCursor {
 public:
-    explicit BoosterCursor(Board& board);
+    /// Where a booster may land, when not wherever it hits something.
+    using Allowed = std::function<bool(BonusId, Pos)>;
+
+    BoosterCursor(Board& board, Allowed allowed);
 
     /// `pt` is on the stage.
     void set_cursor(BonusId bonus_id, Point pt);
@@ -47,6 +51,7 @@ private:
     void finish(const Use& use, bool success);
 
     Board& board_;
+    Allowed allowed_;
     std::optional<Use> dragged_;
     std::vector<Use> dropped_;
     /// Listens to the stage during a drag.

@@ -24,15 +24,19 @@ void strike(Board& board, Scope& scope, Pos target) {
     scope.after(gems::Config::LIGHTNING_TIMEOUT, [&board, target] { release_cells(board, std::array{target}); });
 }
 
-void generate_lightning(Board& board, Scope& scope, Pos source, int strikes_left) {
+/// A crackle at every strike would be a steady buzz over a long chain, and over several at once. It is heard at the
+/// first strikes, then ever more seldom (the 4th, the 8th, the 16th...), and at the last.
+bool sounds(int strike, bool last) { return last || (strike & (strike - 1)) == 0; }
+
+void generate_lightning(Board& board, Scope& scope, Pos source, int strikes_left, int struck) {
     if (strikes_left == 0) return;
-    scope.after(gems::Config::LIGHTNING_DELAY, [&board, &scope, source, strikes_left] {
+    scope.after(gems::Config::LIGHTNING_DELAY, [&board, &scope, source, strikes_left, struck] {
         const std::optional<Pos> target = pick_strike_target(board.state(), board.random);
         if (!target) return;
         show_line(board, source, *target);
         strike(board, scope, *target);
-        board.play_sound("bonus_use13");
-        generate_lightning(board, scope, *target, strikes_left - 1);
+        if (sounds(struck + 1, strikes_left == 1)) board.play_sound("bonus_use13");
+        generate_lightning(board, scope, *target, strikes_left - 1, struck + 1);
     });
 }
 
@@ -40,7 +44,7 @@ void generate_lightning(Board& board, Scope& scope, Pos source, int strikes_left
 
 void fire_lightning(Board& board, Scope& scope, Pos origin, int strikes) {
     strike(board, scope, origin);
-    generate_lightning(board, scope, origin, strikes);
+    generate_lightning(board, scope, origin, strikes, 0);
 }
 
 }  // namespace pendrake

@@ -25,6 +25,7 @@ TutorialStep read_tutorial_step(const CodeMatrix& codes, const BoardState& board
 
         if (booster && is_dragged(*booster)) {
             step.lit_cells.insert(pos);
+            step.booster_cells[pos] = *booster;
             step.hand_start = *booster;
             step.hand_end = pos;
         } else if (code == "1" || code == "2" || code == "3") {

@@ -43,7 +43,11 @@ public:
     bool level_failed() const { return level_limitation_.level_failed; }
     void set_level_failed() { level_limitation_.level_failed = true; }
     bool level_complete() const { return targets_panel_.level_complete; }
-    void set_level_complete() { targets_panel_.level_complete = true; }
+    /// A won level's clock stops with it, and so does its ticking.
+    void set_level_complete() {
+        targets_panel_.level_complete = true;
+        level_limitation_.stop_timer();
+    }
     bool targets_complete() const { return targets_panel_.finished(); }
 
     TargetsPanel& get_targets_panel() { return targets_panel_; }

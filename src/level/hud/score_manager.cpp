@@ -90,6 +90,7 @@ void ScoreManager::take_star(std::size_t index) {
     Node& slot = user_avatar_.star(index);
     Clip& flying_stars = user_avatar_.clip().clip("flying_stars");
     move_to(flying_stars, star);
+    star.set_visible(true);
     context_.level_scope.tween(*mark.mc, 200ms).alpha(0);
     const Point end = flying_stars.from_stage(slot.to_stage());
     context_.level_scope.tween(star, 200ms).to(end).scale(slot.scale_x()).then([&star, &slot] {

@@ -53,7 +53,8 @@ void SuperDeal::count_down() {
 void SuperDeal::start_jingle() {
     jingle_plays_ = true;
     send(SOUND_EVENT, {.stop_all = true});
-    send(SOUND_EVENT, {.play = true, .sound_name = JINGLE, .loop = true, .sound_type = JINGLE});
+    // The jingle stands in for the map's music while the offer is up, so the music switch silences it too.
+    send(SOUND_EVENT, start_music(JINGLE, {}, JINGLE));
 }
 
 void SuperDeal::end_jingle() {
