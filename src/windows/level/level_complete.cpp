@@ -40,8 +40,8 @@ void LevelComplete::handler_window_close() {
     const std::vector<int>& counts = game_data_.config->build_map_levels;
     // Only a level won for the first time adds a piece: a replay would show the square with nothing new, and a
     // play-test has passed nothing.
-    const bool piece_is_due = params_.new_level && !params_.play_test &&
-                              std::ranges::count(counts, game_data_.user_data.levels_passed()) > 0;
+    const bool piece_is_due =
+        params_.new_level && !params_.play_test && std::ranges::count(counts, game_data_.user_data.levels_passed()) > 0;
     leave_won_level(piece_is_due ? SceneId::BUILDMAP : SceneId::MAP);
 }
 
