@@ -100,18 +100,21 @@ bool draws(const TestBoard& board, std::string_view picture) {
     return std::ranges::any_of(list.strokes, [key](const Stroke& stroke) { return stroke.graphic->key() == key; });
 }
 
-TEST(Boosters, ACrateThatTheHammerBreaksIsNotSeenWholeOnceItsFlashIsGone) {
-    StockedBoard board;
-    board.start({"a/A1 b"});
-    ASSERT_TRUE(draws(board, "gems/box1"));
-    board.drop(BonusId::hammer, {0, 0});
-    while (board.cursor_ends.empty()) board.wait_frames(1);
-    for (int frame = 0; frame < 40; ++frame) {
-        EXPECT_FALSE(draws(board, "gems/box1")) << frame << " frames after the hammer went";
-        board.wait_frames(1);
+TEST(Boosters, ACrateThatOneBreaksIsNotSeenWholeOnceItsFlashIsGone) {
+    for (const BonusId booster : {BonusId::hammer, BonusId::color}) {
+        SCOPED_TRACE(BONUS_IDS[booster]);
+        StockedBoard board;
+        board.start({"a/A1 b"});
+        ASSERT_TRUE(draws(board, "gems/box1"));
+        board.drop(booster, {0, 0});
+        while (board.cursor_ends.empty()) board.wait_frames(1);
+        for (int frame = 0; frame < 40; ++frame) {
+            EXPECT_FALSE(draws(board, "gems/box1")) << frame << " frames after the cursor went";
+            board.wait_frames(1);
+        }
+        board.settle();
+        EXPECT_TRUE(board.shows({"a b"}));
     }
-    board.settle();
-    EXPECT_TRUE(board.shows({"a b"}));
 }
 
 TEST(Boosters, TheBoardIsNotQuietUntilAGemThatWasFreedHasMatched) {
