@@ -1,5 +1,7 @@
 #include "board_fixture.h"
 
+#include "engine/display/sprite.h"
+
 namespace pendrake {
 namespace {
 
@@ -88,6 +90,31 @@ TEST(Boosters, ASecondDropWhileTheFirstStillSwingsHitsToo) {
     board.settle();
     EXPECT_TRUE(board.shows({"+ b +"}));
     EXPECT_EQ(board.spent(BonusId::hammer), 2);
+}
+
+/// Whether a picture of the art is among what the board draws now.
+bool draws(const TestBoard& board, std::string_view picture) {
+    const std::uint64_t key = test_bundle().make_picture(picture)->artwork()->graphics.at(0)->key();
+    DrawList list;
+    board.field.clip()->draw(list, {});
+    return std::ranges::any_of(list.strokes, [key](const Stroke& stroke) { return stroke.graphic->key() == key; });
+}
+
+TEST(Boosters, ACrateThatOneBreaksIsNotSeenWholeOnceItsFlashIsGone) {
+    for (const BonusId booster : {BonusId::hammer, BonusId::color}) {
+        SCOPED_TRACE(BONUS_IDS[booster]);
+        StockedBoard board;
+        board.start({"a/A1 b"});
+        ASSERT_TRUE(draws(board, "gems/box1"));
+        board.drop(booster, {0, 0});
+        while (board.cursor_ends.empty()) board.wait_frames(1);
+        for (int frame = 0; frame < 40; ++frame) {
+            EXPECT_FALSE(draws(board, "gems/box1")) << frame << " frames after the cursor went";
+            board.wait_frames(1);
+        }
+        board.settle();
+        EXPECT_TRUE(board.shows({"a b"}));
+    }
 }
 
 TEST(Boosters, TheBoardIsNotQuietUntilAGemThatWasFreedHasMatched) {

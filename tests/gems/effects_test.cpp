@@ -58,10 +58,11 @@ Pos origin_of(const Firing& firing) {
     }
 }
 
-/// Sets off a special gem with the hammer, and returns at the very moment at which it fires.
+/// Sets off a special gem with the hammer, and returns at the very moment at which it fires: that of the blow.
 void fire(TestBoard& board, Pos pos) {
+    const int blows = board.times_heard("paid_bonus1");
     board.drop(BonusId::hammer, pos);
-    while (board.cursor_ends.empty()) board.wait_frames(1);
+    while (board.times_heard("paid_bonus1") == blows) board.wait_frames(1);
 }
 
 TEST(Effects, HitTheirCellsOnceAtTheirTimes) {
