@@ -31,6 +31,15 @@ struct Road : testing::Test, DrivenGame {
 
     void enter(int number) { click(fmt::format("level_item_{}/level_icon", number), 1500ms); }
 
+    /// A new game whose record has passed every level before this one, and no lesson stands in its way.
+    void enter_afresh(int number) {
+        store.document.reset();
+        set_levels_passed(number - 1);
+        set(fmt::format("init_user_data.tutorials_shown.{}", number - 1), true);
+        start();
+        enter(number);
+    }
+
     /// The bot may lose a level, and then tries it again.
     void win_level() {
         const int number = passed() + 1;
@@ -112,12 +121,7 @@ TEST_F(Road, ARoomIsSearchedWithAMissAndAHint) {
 TEST_F(Road, EveryRoomIsWonByClickingEachObjectWhereItIsDrawn) {
     for (const int number : {10, 21, 29, 59, 99, 113, 154, 213}) {
         SCOPED_TRACE(number);
-        store.document.reset();
-        set_levels_passed(number - 1);
-        // No lesson stands between the popup and the win.
-        set(fmt::format("init_user_data.tutorials_shown.{}", number - 1), true);
-        start();
-        enter(number);
+        enter_afresh(number);
         ASSERT_EQ(state()["scene"], "HIDDEN");
         read_story();
 
@@ -140,12 +144,7 @@ TEST_F(Road, EveryPieceOfTheSquareIsBuiltWhereTheRoadReachesIt) {
     quit();
     for (int piece = 1; const int number : thresholds) {
         SCOPED_TRACE(number);
-        store.document.reset();
-        set_levels_passed(number - 1);
-        // No lesson stands between the popup and the win.
-        set(fmt::format("init_user_data.tutorials_shown.{}", number - 1), true);
-        start();
-        enter(number);
+        enter_afresh(number);
         ASSERT_EQ(state()["scene"], "GAMEPLAY") << "a room's result never leads to the square";
         wait(3s);
         if (shows("button_play")) click("button_play", 1s);
