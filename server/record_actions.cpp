@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "config/record_keys.h"
 #include "server/actions.h"
 #include "server/payments.h"
 
@@ -12,11 +13,10 @@ constexpr const char* NOTICES[] = {"save", "preroll_ads", "reward_ads"};
 
 /// A key that this server does not know is kept, but no larger than this as JSON text.
 constexpr std::size_t LARGEST_UNKNOWN_KEY = 16 * 1024;
-constexpr double MOST_COINS = 1e12;
 constexpr double MOST_LEVELS = 1000;
-constexpr double MOST_STARS = 3;
-/// Of lives, of seconds since 1970, of hours.
+/// Of seconds since 1970, or of hours.
 constexpr double MOST_OF_ANYTHING = 1e12;
+constexpr auto most(std::int64_t bound) { return static_cast<double>(bound); }
 
 bool whole(const Json& value, double least, double most) {
     if (!value.is_number()) return false;
@@ -29,22 +29,17 @@ bool whole_member(const Json& record, const char* key, double least, double most
     return !record.contains(key) || whole(record[key], least, most);
 }
 
-bool is_switch(const Json& value) { return value.is_boolean() || whole(value, 0, 1); }
-bool is_record(const Json& value) { return value.is_object(); }
-bool is_list(const Json& value) { return value.is_array(); }
-bool is_coins(const Json& value) { return whole(value, 0, MOST_COINS); }
-bool is_lang(const Json& value) { return value.is_string() && value.get_ref<const std::string&>().size() <= 16; }
-bool is_anything(const Json& /*value*/) { return true; }
+bool is_coins(const Json& value) { return whole(value, 0, most(MOST_COINS)); }
+bool is_lang(const Json& value) { return value.get_ref<const std::string&>().size() <= 16; }
 
 /// The game's own rules: a booster is never negative, nor are lives.
 bool is_stock(const Json& value) {
-    return value.is_object() &&
-           std::ranges::all_of(value, [](const Json& count) { return whole(count, 0, MOST_OF_ANYTHING); });
+    return std::ranges::all_of(value, [](const Json& count) { return whole(count, 0, most(MOST_BOOSTERS)); });
 }
 
 bool is_lives(const Json& value) {
-    if (!value.is_object() || !whole_member(value, "hearts", 0, MOST_OF_ANYTHING) ||
-        !whole_member(value, "delta", -MOST_OF_ANYTHING, MOST_OF_ANYTHING) ||
+    if (!whole_member(value, "hearts", 0, most(MOST_LIVES)) ||
+        !whole_member(value, "delta", -most(MOST_LIVES), most(MOST_LIVES)) ||
         !whole_member(value, "timestamp", 0, MOST_OF_ANYTHING) ||
         !whole_member(value, "timeout", 0, MOST_OF_ANYTHING)) {
         return false;
@@ -58,48 +53,37 @@ bool is_lives(const Json& value) {
 }
 
 bool is_results(const Json& value) {
-    return value.is_array() && value.size() <= MOST_LEVELS && std::ranges::all_of(value, [](const Json& result) {
+    return value.size() <= MOST_LEVELS && std::ranges::all_of(value, [](const Json& result) {
                return result.is_object() && whole_member(result, "level_id", 0, MOST_LEVELS) &&
-                      whole_member(result, "stars", 0, MOST_STARS) && whole_member(result, "score", 0, MOST_COINS);
+                      whole_member(result, "stars", 0, most(MOST_STARS)) &&
+                      whole_member(result, "score", 0, most(MOST_COINS));
            });
 }
 
-struct KnownKey {
+/// Beyond its shape, which the game and the server share, what a key must hold.
+struct Range {
     const char* key;
-    bool (*fits)(const Json&);
+    bool (*holds)(const Json&);
 };
 
-constexpr KnownKey KNOWN_KEYS[] = {
-    {"sound", is_switch},
-    {"music", is_switch},
-    {"full_screen", is_switch},
-    {"lang", is_lang},
-    {"money", is_coins},
-    {"score", is_coins},
-    {"stars_info", is_record},
-    {"hearts_info", is_lives},
-    {"bonuses", is_stock},
-    {"asked_unlock", is_record},
-    {"received_unlock", is_record},
-    {"unlock_levels", is_record},
-    {"invited_friends", is_record},
-    {"received_money", is_record},
-    {"accepted_invites", is_record},
-    {"tutorials_shown", is_record},
-    {"presents_shown", is_record},
-    {"hints_shown", is_record},
-    {"levels_passed", is_results},
-    {"spin_info", is_record},
-    {"mailbox", is_list},
-    {"achievements", is_anything},
+constexpr Range RANGES[] = {
+    {"lang", is_lang},         {"money", is_coins},   {"score", is_coins},
+    {"hearts_info", is_lives}, {"bonuses", is_stock}, {"levels_passed", is_results},
 };
+
+bool fits_record(const std::string& key, const Json& value) {
+    const RecordKey* known = find_record_key(key);
+    if (!fits(value, known->shape)) return false;
+    const auto* range = std::ranges::find(RANGES, key, &Range::key);
+    return range == std::end(RANGES) || range->holds(value);
+}
 
 /// A save is checked before it is applied, so that what it plants cannot break the game's rules later.
 void check_changes(const Json& changes) {
     for (const auto& [key, value] : changes.items()) {
-        const auto* known = std::ranges::find(KNOWN_KEYS, key, &KnownKey::key);
-        if (known != std::end(KNOWN_KEYS) && !known->fits(value)) throw Refusal(key + " has the wrong type or range");
-        if (known == std::end(KNOWN_KEYS) && json_text(value).size() > LARGEST_UNKNOWN_KEY) {
+        const bool known = find_record_key(key) != nullptr;
+        if (known && !fits_record(key, value)) throw Refusal(key + " has the wrong type or range");
+        if (!known && json_text(value).size() > LARGEST_UNKNOWN_KEY) {
             throw Refusal(key + " is too large");
         }
     }

@@ -3,72 +3,20 @@
 #include <algorithm>
 #include <functional>
 
+#include "config/record_keys.h"
 #include "engine/json.h"
 
 namespace pendrake {
 namespace {
 
-/// More than the lives panel can show, and more than anyone buys.
-constexpr std::int64_t MOST_LIVES = 999;
-constexpr std::int64_t MOST_STARS = 3;
 /// A lives clock before this, or further ahead than a year, was never set by a device that told the time.
 constexpr std::int64_t EARLIEST_CLOCK = 946'684'800;
 constexpr std::chrono::seconds LATEST_AHEAD = std::chrono::days(366);
 
-enum class Shape { number, flag, text, record, list, any };
-
-bool fits(const Json& value, Shape shape) {
-    switch (shape) {
-        case Shape::number: return value.is_number();
-        case Shape::flag: return value.is_boolean() || value.is_number();
-        case Shape::text: return value.is_string();
-        case Shape::record: return value.is_object();
-        case Shape::list: return value.is_array();
-        case Shape::any: return true;
-    }
-    return false;
-}
-
-struct KeyShape {
-    const char* key;
-    Shape shape;
-};
-
-/// Every key that the game reads, and what it must be to be read.
-constexpr KeyShape SHAPES[] = {
-    {"sound", Shape::flag},
-    {"music", Shape::flag},
-    {"full_screen", Shape::flag},
-    {"lang", Shape::text},
-    {"money", Shape::number},
-    {"score", Shape::number},
-    {"hints_shown", Shape::record},
-    {"stars_info", Shape::record},
-    {"hearts_info", Shape::record},
-    {"bonuses", Shape::record},
-    {"asked_unlock", Shape::record},
-    {"received_unlock", Shape::record},
-    {"unlock_levels", Shape::record},
-    {"invited_friends", Shape::record},
-    {"mailbox", Shape::list},
-    {"tutorials_shown", Shape::record},
-    {"presents_shown", Shape::record},
-    {"levels_passed", Shape::list},
-    {"gift_friends", Shape::list},
-    {"received_money", Shape::record},
-    {"accepted_invites", Shape::record},
-    {"time_limited_offer", Shape::record},
-    {"purchase_item", Shape::record},
-    {"spin_info", Shape::record},
-    {"payable", Shape::flag},
-    {"preroll", Shape::flag},
-    {"reward", Shape::flag},
-};
-
 class Mender {
 public:
     /// A value of the wrong shape becomes its default, or goes when it has none.
-    void shape(const Json& defaults, Json& record, const std::string& key, Shape shape, const std::string& name) {
+    void shape(const Json& defaults, Json& record, const std::string& key, RecordShape shape, const std::string& name) {
         const auto found = record.find(key);
         // A number too large to be read is null by now.
         if (found == record.end() || fits(*found, shape)) return;
@@ -126,7 +74,7 @@ public:
 void mend_lives(Mender& mender, Json& hearts, const Json& defaults, const Settings::HeartsData& lives, UnixTime now) {
     const std::string name = "hearts_info";
     for (const char* key : {"hearts", "delta", "timestamp", "timeout"})
-        mender.shape(defaults, hearts, key, Shape::number, name);
+        mender.shape(defaults, hearts, key, RecordShape::number, name);
     mender.clamp(hearts, "hearts", 0, MOST_LIVES, name);
     // A life that is taken is one that was held.
     const std::int64_t held = JsonView(hearts)["hearts"].large();
@@ -153,7 +101,7 @@ void mend_lives(Mender& mender, Json& hearts, const Json& defaults, const Settin
         }
         Json& unlimit = hearts["unlimit"];
         for (const char* key : {"timestamp", "duration", "timeout"})
-            mender.shape({}, unlimit, key, Shape::number, name);
+            mender.shape({}, unlimit, key, RecordShape::number, name);
         mender.clamp(unlimit, "duration", 0, MOST_LIVES * 24, name);
         mender.clamp(unlimit, "timeout", 0, MOST_LIVES * 24 * 3600, name);
         // A period that began before the clock was set is long over.
@@ -166,11 +114,13 @@ void mend_lives(Mender& mender, Json& hearts, const Json& defaults, const Settin
 RepairedRecord repair_record(Json record, JsonView defaults, const Settings::HeartsData& lives, UnixTime now) {
     Mender mender;
     const Json& top_defaults = defaults.json();
-    for (const auto& [key, shape] : SHAPES) mender.shape(top_defaults, record, key, shape, key);
+    for (const auto& [key, shape] : record_keys()) {
+        const std::string name(key);
+        mender.shape(top_defaults, record, name, shape, name);
+    }
 
-    constexpr std::int64_t MOST = 1'000'000'000'000'000;
-    mender.clamp(record, "money", 0, MOST, "money");
-    mender.clamp(record, "score", 0, MOST, "score");
+    mender.clamp(record, "money", 0, MOST_COINS, "money");
+    mender.clamp(record, "score", 0, MOST_COINS, "score");
 
     if (record.contains("hearts_info") && record["hearts_info"].is_object())
         mend_lives(mender, record["hearts_info"], defaults["hearts_info"].json(), lives, now);
@@ -178,28 +128,28 @@ RepairedRecord repair_record(Json record, JsonView defaults, const Settings::Hea
     if (record.contains("bonuses") && record["bonuses"].is_object()) {
         Json& bonuses = record["bonuses"];
         for (const std::string& id : JsonView(bonuses).keys()) {
-            mender.shape(defaults["bonuses"].json(), bonuses, id, Shape::number, "bonuses");
-            mender.clamp(bonuses, id, 0, 1'000'000'000, "bonuses");
+            mender.shape(defaults["bonuses"].json(), bonuses, id, RecordShape::number, "bonuses");
+            mender.clamp(bonuses, id, 0, MOST_BOOSTERS, "bonuses");
         }
     }
 
     if (record.contains("levels_passed")) {
         mender.each_record(record["levels_passed"], "levels_passed", [&](Json& result) {
             for (const char* key : {"level_id", "stars", "score"})
-                mender.shape({}, result, key, Shape::number, "levels_passed");
+                mender.shape({}, result, key, RecordShape::number, "levels_passed");
             mender.clamp(result, "stars", 0, MOST_STARS, "levels_passed");
-            mender.clamp(result, "score", 0, MOST, "levels_passed");
+            mender.clamp(result, "score", 0, MOST_COINS, "levels_passed");
         });
     }
 
     if (record.contains("stars_info")) {
         mender.each_record(record["stars_info"], "stars_info", [&](Json& level) {
-            mender.shape({}, level, "stars_paid", Shape::number, "stars_info");
+            mender.shape({}, level, "stars_paid", RecordShape::number, "stars_info");
             mender.clamp(level, "stars_paid", 0, 1'000'000, "stars_info");
-            mender.shape({}, level, "users_gift", Shape::record, "stars_info");
+            mender.shape({}, level, "users_gift", RecordShape::record, "stars_info");
             if (level.contains("users_gift")) {
                 mender.each_record(level["users_gift"], "stars_info", [&](Json& gift) {
-                    mender.shape({}, gift, "stars_collected", Shape::number, "stars_info");
+                    mender.shape({}, gift, "stars_collected", RecordShape::number, "stars_info");
                     mender.clamp(gift, "stars_collected", 0, 1'000'000, "stars_info");
                 });
             }
