@@ -19,7 +19,7 @@ constexpr Duration SPREAD_DELAY = 500ms;
 /// One level on the board.
 struct PlayingField::Play {
     Play(const PlayingField& view, LevelPtr level, int level_id)
-        : board(view.game_data_, *view.clip_, view.surroundings_, std::move(level), level_id) {
+        : board(view.game_data_, *view.clip_, view.surroundings_, std::move(level), level_id, view.first_forced_mark_) {
         board.scope.listen(board, UPDATE_MOVES, [this] { schedule_spreading(); });
     }
 

@@ -30,6 +30,8 @@ public:
 
     /// Builds the first field and lets its gems fall in; FIELD_APPEARED follows when they rest.
     void start_level(LevelPtr level, int level_id);
+    /// The mark of the first tutorial gem of a level that takes its mark by turns.
+    void set_first_forced_mark(bool marked) { first_forced_mark_ = marked; }
     void destroy_field();
     /// Moves on to the level's next field, if it has one.
     void monster_hurt();
@@ -85,6 +87,7 @@ private:
     GameData& game_data_;
     BoardSurroundings surroundings_;
     ClipPtr clip_;
+    bool first_forced_mark_ = true;
     std::unique_ptr<Play> play_;
 };
 

@@ -45,7 +45,7 @@ GamePlay::GamePlay(GameData& game_data)
       board_motion_(context_, *clip_, playing_field_.clip()),
       level_targets_(game_data),
       monster_(context_, clip_->clip("monster_holder")) {
-    game_data.forced_mark = game_data.random.chance(0.5);
+    playing_field_.set_first_forced_mark(!game_data.random.chance(0.5));
     listen_to_board();
     listen_to_hud();
     listen_to_boosters();

@@ -105,7 +105,7 @@ void FbApi::take_login(JsonView page_reply) {
     const std::string user_id = page_reply["user_id"].text();
     if (user_id.empty()) return log::warning("the page's login names no player");
     logged_in_ = true;
-    game_data_.users_info[user_id] = read_profile(page_reply["user_data"]);
+    game_data_.roster.users_info[user_id] = read_profile(page_reply["user_data"]);
     game_data_.loading_params.user_id = user_id;
     // Facebook's signed word of who the player is, which the game server checks in `auth_key`.
     game_data_.loading_params.auth_sig = page_reply["signed_request"].text();

@@ -41,7 +41,7 @@ std::unique_ptr<PlatformApi> create_web_front_end(GameData& game_data, const Sta
         session.net_id = NetId::fb;
         session.app_id = param(params, "fb_app_id");
         session.app_url = param(params, "fb_app_url");
-        if (params.contains("request_ids")) game_data.request_ids = params.at("request_ids");
+        if (params.contains("request_ids")) game_data.roster.request_ids = params.at("request_ids");
         return std::make_unique<FbApi>(game_data, params, services);
     }
     return std::make_unique<DefaultApi>(game_data);

@@ -98,7 +98,7 @@ void MobileApi::request_own_profile() {
 }
 
 void MobileApi::complete_login(const UserInfo& user) {
-    game_data_.users_info[user.user_id] = user;
+    game_data_.roster.users_info[user.user_id] = user;
     LoadingParams& session = game_data_.loading_params;
     session.php_url = game_data_.config->urls.php_url;
     session.user_id = user.user_id;

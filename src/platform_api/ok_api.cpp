@@ -65,7 +65,7 @@ void OkApi::get_friends(UsersCallback callback) {
 void OkApi::get_invitable_friends(UsersCallback callback) {
     request("friends.get", {.on_complete = [this, callback](JsonView reply) {
                 std::vector<std::string> ids = reply.texts();
-                std::erase_if(ids, [this](const std::string& id) { return game_data_.users_info.contains(id); });
+                std::erase_if(ids, [this](const std::string& id) { return game_data_.roster.users_info.contains(id); });
                 users_get(ids, SHORT_FIELDS, callback);
             }});
 }

@@ -7,6 +7,8 @@
 #include "scenes/map/game_map.h"
 #include "scenes/story/game_tutorial.h"
 #include "shell/services/embedded_content.h"
+#include "shell/services/game_data.h"
+#include "shell/services/loading.h"
 #include "windows/game_windows.h"
 
 namespace pendrake {
@@ -21,8 +23,8 @@ Game::Game(GameData& game_data, Clip& holder)
       scope_(game_data.scheduler) {
     const EmbeddedContent content(game_data.bundle);
     game_data.audio_manager->append_library(content.get_audio_library());
-    game_data.gameplay_bgs = content.get_bgs_library();
-    game_data.hiddens = content.get_hiddens();
+    game_data.loading->gameplay_bgs = content.get_bgs_library();
+    game_data.loading->hiddens = content.get_hiddens();
 
     route_common_events(*(game_map_ = std::make_unique<GameMap>(game_data)));
     route_common_events(*(game_play_ = std::make_unique<GamePlay>(game_data)));

@@ -55,7 +55,7 @@ void Game::show_logo(std::size_t index) {
 void Game::users_info_loaded() {
     game_map_->users_info_loaded();
     game_play_->users_info_loaded();
-    for (const auto& [id, bot] : game_data_.config->bots) game_data_.users_info[id] = bot;
+    for (const auto& [id, bot] : game_data_.config->bots) game_data_.roster.users_info[id] = bot;
     game_data_.utils->parse_request_ids();
 }
 
@@ -74,7 +74,7 @@ void Game::pending_loaded(const std::string& id) {
                                                 {"hidden", SceneId::HIDDEN},
                                                 {"buildmap", SceneId::BUILDMAP},
                                                 {"gameplay", SceneId::GAMEPLAY}};
-    const auto& params = game_data_.loading[id].pending_params;
+    const auto& params = game_data_.loading->loading_files[id].pending_params;
     if (!params || !scenes.contains(id)) return;
     params->scene_id = scenes.at(id);
     show_scene(*params);
@@ -104,10 +104,10 @@ void Game::show_gameplay(ShowParams params) {
 void Game::show_game_hidden(int level_id) {
     if (!check_playable(game_data_.levels, level_id) || !game_data_.levels[level_id]->is_hidden()) return;
     curtain_.appear_dark([this, level_id] {
-        const auto last_room = static_cast<int>(game_data_.hiddens.size()) - 1;
+        const auto last_room = static_cast<int>(game_data_.loading->hiddens.size()) - 1;
         const int room = std::clamp(game_data_.levels[level_id]->hidden_id, 0, last_room);
         put_on_screen(SceneId::HIDDEN, game_hidden_->clip());
-        game_hidden_->update_level_content(game_data_.hiddens[room]());
+        game_hidden_->update_level_content(game_data_.loading->hiddens[room]());
         game_hidden_->show_level(level_id);
     });
 }

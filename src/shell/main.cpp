@@ -73,7 +73,8 @@ void Main::listen_to_loads(Emitter& source) {
 }
 
 bool Main::is_pending(const std::string& load_id) const {
-    return game_ && game_data_.loading.contains(load_id) && game_data_.loading.at(load_id).pending;
+    return game_ && game_data_.loading->loading_files.contains(load_id) &&
+           game_data_.loading->loading_files.at(load_id).pending;
 }
 
 void Main::listen_to_front_end(PlatformApi& api) {

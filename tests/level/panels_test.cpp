@@ -100,7 +100,7 @@ TEST_F(PanelsTest, OnlyAPlayerWithAProfileHasAPhotoAndALink) {
     click("user_avatar");
     EXPECT_FALSE(shows("photo_loader"));
 
-    auto& [id, player] = *game_data().users_info.rbegin();
+    auto& [id, player] = *game_data().roster.users_info.rbegin();
     player.url_profile = "https://example.org/player";
     game_data().loading_params.user_id = id;
     scene().users_info_loaded();

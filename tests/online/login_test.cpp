@@ -72,7 +72,7 @@ struct Login : testing::TestWithParam<std::string> {
 TEST_P(Login, AWinAndAPurchaseAreFoundAgainOnAnotherDevice) {
     game.set_levels(fmt::format("{0}{0}{0}", EASY_LEVEL));
     game.log_in();
-    EXPECT_THAT(game.game_data().friends_ids, testing::Contains("2"));
+    EXPECT_THAT(game.game_data().roster.friends_ids, testing::Contains("2"));
     buy_smallest_pack(game);
     EXPECT_EQ(game.record()["money"], 1150);
     EXPECT_EQ(server.record_of("1000")["money"], 1150);

@@ -4,6 +4,7 @@
 
 #include "engine/display/lookout.h"
 #include "engine/display/text_field.h"
+#include "engine/strings.h"
 #include "platform_api/front_end.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/sandbox_billing.h"
@@ -110,11 +111,11 @@ TEST_F(FrontEnd, ALoginFillsTheSessionAndBringsFriends) {
     const LoadingParams& session = game_data.loading_params;
     EXPECT_EQ(session.net_id, NetId::fb);
     EXPECT_EQ(session.php_url, "https://server.test/");
-    EXPECT_EQ(game_data.users_info.at(session.user_id).first_name, "Robin");
+    EXPECT_EQ(game_data.roster.users_info.at(session.user_id).first_name, "Robin");
 
     game_data.data_manager->load_users_info([] {});
     wait(1s);
-    EXPECT_EQ(game_data.friends_ids_str, "1,2,3,4,5,6,7,8,9");
+    EXPECT_EQ(join(game_data.roster.friends_ids, ","), "1,2,3,4,5,6,7,8,9");
 
     api.login();
     wait(10s);

@@ -13,7 +13,7 @@ struct Room : SceneFixture<GameHidden> {
     explicit Room(int passed = 9) : SceneFixture(passed) { enter(); }
 
     void enter() {
-        scene.update_level_content(game_data.hiddens[0]());
+        scene.update_level_content(game_data.loading->hiddens[0]());
         scene.show_level(9);
     }
     void find(std::size_t count) {

@@ -65,7 +65,7 @@ TEST(Map, TheAvatarStartsTheNextLevelOrTheLast) {
 
 TEST(Map, TheAvatarShowsAPlayerWhoIsLoggedIn) {
     MapFixture map(7);
-    const UserInfo& user = map.game_data.users_info.begin()->second;
+    const UserInfo& user = map.game_data.roster.users_info.begin()->second;
     map.game_data.loading_params.user_id = user.user_id;
     map.scene.users_info_loaded();
     map.wait(1s);

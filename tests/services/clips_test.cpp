@@ -29,10 +29,10 @@ struct Clips : testing::Test, ServicesFixture {
 TEST_F(Clips, BackgroundsAreSharedAndRoomsAreNot) {
     load_background(9);
     EXPECT_THAT(heard, ElementsAre("Bg10"));
-    EXPECT_EQ(game_data.gameplay_bgs.at(0)(), game_data.gameplay_bgs.at(0)());
-    const ClipPtr room = game_data.hiddens.at(7)();
+    EXPECT_EQ(game_data.loading->gameplay_bgs.at(0)(), game_data.loading->gameplay_bgs.at(0)());
+    const ClipPtr room = game_data.loading->hiddens.at(7)();
     EXPECT_EQ(room->class_name(), "Hidden8");
-    EXPECT_NE(room, game_data.hiddens.at(7)());
+    EXPECT_NE(room, game_data.loading->hiddens.at(7)());
 }
 
 TEST_F(Clips, AnotherBackgroundIsLoadedOnceBehindTheOverlay) {

@@ -306,10 +306,10 @@ TEST_F(GameServer, FriendsAreSortedIntoPlayersAndThoseToInvite) {
     data_manager.load_users_info([&] { loaded = true; });
 
     EXPECT_TRUE(loaded);
-    EXPECT_FALSE(game_data.users_info.contains("76"));
-    EXPECT_EQ(game_data.users_info.at("77").first_name, "Me");
-    EXPECT_EQ(game_data.users_info.at("1").first_name, "Replaces a test user");
-    EXPECT_THAT(game_data.invitable_friends, ElementsAre("60"));
+    EXPECT_FALSE(game_data.roster.users_info.contains("76"));
+    EXPECT_EQ(game_data.roster.users_info.at("77").first_name, "Me");
+    EXPECT_EQ(game_data.roster.users_info.at("1").first_name, "Replaces a test user");
+    EXPECT_THAT(game_data.roster.invitable_friends, ElementsAre("60"));
     EXPECT_EQ(serve(R"({"success": true, "gift_friends": [50]})"),
               R"({"gift_friends": true, "user_ids": "1,50"})"_json);
     EXPECT_THAT(user_data.gift_friends(), ElementsAre("50"));

@@ -46,7 +46,7 @@ TEST_F(Friends, ThePlatformsRepliesAreReportedToTheGameServer) {
 TEST_F(Friends, ThePageIsAskedToReadEachRequest) {
     const ScriptedApi& api = log_in(NetId::fb);
     utils.parse_request_ids();
-    game_data.request_ids = "a,b";
+    game_data.roster.request_ids = "a,b";
     utils.parse_request_ids();
     EXPECT_EQ(Json(api.page_calls), R"([{"call_id": "read_request", "request_id": "a"},
                                         {"call_id": "read_request", "request_id": "b"}])"_json);

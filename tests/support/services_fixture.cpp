@@ -26,8 +26,8 @@ ServicesFixture::ServicesFixture(Config config, std::uint64_t seed)
 
     const EmbeddedContent content(test_bundle());
     game_data.audio_manager->append_library(content.get_audio_library());
-    game_data.gameplay_bgs = content.get_bgs_library();
-    game_data.hiddens = content.get_hiddens();
+    game_data.loading->gameplay_bgs = content.get_bgs_library();
+    game_data.loading->hiddens = content.get_hiddens();
 }
 
 void ServicesFixture::pass_levels(int count, int stars) {

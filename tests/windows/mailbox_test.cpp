@@ -83,7 +83,7 @@ TEST_F(Mailbox, ALetterNamesItsFriendAsSoonAsTheProfileIsKnown) {
 
     click("button_send_tab");
     EXPECT_EQ(text("name_txt"), "");
-    game_data().users_info["late"] = {.user_id = "late", .first_name = "Robin"};
+    game_data().roster.users_info["late"] = {.user_id = "late", .first_name = "Robin"};
     wait(5s);
     EXPECT_EQ(text("name_txt"), "Robin");
 }

@@ -32,12 +32,12 @@ struct FriendPicker : testing::Test, DrivenGame {
 };
 
 TEST_F(FriendPicker, InvitesThoseCheckedOnEveryPage) {
-    game_data().invitable_friends.clear();
-    for (int id = 1; id <= 16; ++id) game_data().invitable_friends.push_back(std::to_string(id));
-    game_data().users_info.erase("16");
+    game_data().roster.invitable_friends.clear();
+    for (int id = 1; id <= 16; ++id) game_data().roster.invitable_friends.push_back(std::to_string(id));
+    game_data().roster.users_info.erase("16");
     open("invite");
     EXPECT_THAT(text("info_txt"), HasSubstr("240"));
-    EXPECT_NE(game_data().users_info.at("1").image, nullptr);
+    EXPECT_NE(game_data().roster.users_info.at("1").image, nullptr);
 
     click("check_box_all");
     click("button_left");
@@ -67,12 +67,12 @@ TEST_F(FriendPicker, OffersForCoinsOnlyFriendsWhoWereNotInvitedYet) {
 }
 
 TEST_F(FriendPicker, AFriendWhosePictureCannotBeHadKeepsThePlaceholder) {
-    game_data().users_info.at("1").pic_big = "global_library/users/nobody.jpg";
+    game_data().roster.users_info.at("1").pic_big = "global_library/users/nobody.jpg";
     open("invite");
     wait(1s);
     EXPECT_FALSE(shows("friend_1/PhotoSpiner"));
-    EXPECT_EQ(game_data().users_info.at("1").image, nullptr);
-    EXPECT_NE(game_data().users_info.at("2").image, nullptr);
+    EXPECT_EQ(game_data().roster.users_info.at("1").image, nullptr);
+    EXPECT_NE(game_data().roster.users_info.at("2").image, nullptr);
 }
 
 TEST_F(FriendPicker, AGiftIsAwaitedNoLongerThanAnAnswerCanTake) {

@@ -75,7 +75,7 @@ TEST_F(ShopWindows, EveryPriceReadsOneWay) {
 TEST_F(ShopWindows, FreeCoinsCountTheFriendsWhoWereNotInvitedYet) {
     set("mobile", false);
     start();
-    game_data().invitable_friends = {"7", "8", "9"};
+    game_data().roster.invitable_friends = {"7", "8", "9"};
     game_data().user_data.set_invited("8");
     show_window({{"window_id", "buy_money"}});
     EXPECT_EQ(text("amount_txt"), "30");

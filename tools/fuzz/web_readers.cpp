@@ -54,7 +54,7 @@ Script read_script(const std::string& input) {
 /// Opens what shows the friends, and has the front end call the page for each kind of thing sent to them.
 void social_tour(HeadlessGame& game) {
     GameData& game_data = game.game_data();
-    const std::vector<std::string> friends = game_data.friends_ids;
+    const std::vector<std::string> friends = game_data.roster.friends_ids;
     // As the map asks to share a level that is worth it.
     const int shared_level = game_data.config->wall_post.empty() ? 0 : *game_data.config->wall_post.begin();
     const WindowParams dialogs[] = {

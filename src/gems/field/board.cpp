@@ -17,12 +17,14 @@ BoardLayers find_layers(const Clip& view) {
 
 }  // namespace
 
-Board::Board(GameData& data, Clip& view, const BoardSurroundings& neighbours, LevelPtr played, int played_id)
+Board::Board(GameData& data, Clip& view, const BoardSurroundings& neighbours, LevelPtr played, int played_id,
+             bool first_mark)
     : game_data(data),
       random(data.random),
       surroundings(neighbours),
       level(std::move(played)),
       level_id(played_id),
+      first_forced_mark(first_mark),
       cell_size{data.config->dim.item_width, data.config->dim.item_height},
       layers(find_layers(view)),
       scope(data.scheduler),

@@ -32,7 +32,8 @@ struct BoardLayers {
 /// scope. They send their signals and their events through it. When it ends it leaves the layers empty.
 class Board : public Emitter {
 public:
-    Board(GameData& data, Clip& view, const BoardSurroundings& neighbours, LevelPtr played, int played_id);
+    Board(GameData& data, Clip& view, const BoardSurroundings& neighbours, LevelPtr played, int played_id,
+          bool first_mark);
     ~Board() override;
 
     BoardState state() const;
@@ -55,6 +56,8 @@ public:
     const BoardSurroundings surroundings;
     const LevelPtr level;
     const int level_id;
+    /// The mark of the first tutorial gem that takes its mark by turns.
+    const bool first_forced_mark;
     const Point cell_size;
     const BoardLayers layers;
     /// The cells of the field that is shown. A cell can be gone by the time of a later step, so such a step keeps its

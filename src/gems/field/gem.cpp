@@ -26,7 +26,7 @@ constexpr int MARKED_FRAME = 1;
 constexpr int UNMARKED_FRAME = 2;
 
 bool draw_mark(GameData& game_data, const GemInfo& info) {
-    if (info.force_mark) return game_data.forced_mark = !game_data.forced_mark;
+    if (info.forced_mark) return *info.forced_mark;
     const auto& frequencies = game_data.config->marked_gems_frequency;
     const int one_in = frequencies.contains(info.id) ? frequencies.at(info.id) : DEFAULT_MARK_FREQUENCY;
     return game_data.random.unit() * one_in < 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace pendrake {
@@ -35,8 +36,8 @@ struct GemKind {
 struct GemInfo : GemKind {
     /// A coin that the level itself placed, and that never expires.
     bool init = false;
-    /// A mark gem takes its mark by turns instead of by chance.
-    bool force_mark = false;
+    /// A mark gem of a tutorial takes its mark by turns instead of by chance: this one.
+    std::optional<bool> forced_mark;
 };
 
 enum class Motion : std::uint8_t {

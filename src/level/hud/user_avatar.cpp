@@ -25,8 +25,8 @@ UserAvatar::UserAvatar(GameData& game_data, Clip& clip)
 Node& UserAvatar::star(std::size_t index) const { return clip_.part("star" + std::to_string(index + 1)); }
 
 void UserAvatar::update_avatar(const std::string& user_id) {
-    const auto found = game_data_.users_info.find(user_id);
-    const bool known = user_id != LoadingParams::GUEST && found != game_data_.users_info.end();
+    const auto found = game_data_.roster.users_info.find(user_id);
+    const bool known = user_id != LoadingParams::GUEST && found != game_data_.roster.users_info.end();
     const UserInfo user_info = known ? found->second : UserInfo{};
     url_profile_ = user_info.url_profile;
     if (user_info.pic_big.empty()) return clip_.go_to_and_stop(GUEST_FRAME);

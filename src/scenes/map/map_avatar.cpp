@@ -23,8 +23,8 @@ MapAvatar::MapAvatar(GameData& game_data, Clip& avatars_holder)
 
 void MapAvatar::update_avatar(const std::string& user_id) {
     user_id_ = user_id;
-    const auto user = game_data_.users_info.find(user_id);
-    if (user_id == LoadingParams::GUEST || user == game_data_.users_info.end())
+    const auto user = game_data_.roster.users_info.find(user_id);
+    if (user_id == LoadingParams::GUEST || user == game_data_.roster.users_info.end())
         return clip_->go_to_and_stop(GUEST_FRAME);
 
     clip_->go_to_and_stop(PHOTO_FRAME);

@@ -91,7 +91,7 @@ void MapManager::display_forward_items() {
 
 void MapManager::users_info_loaded() {
     const std::string& user_id = game_data_.loading_params.user_id;
-    if (game_data_.users_info.contains(user_id)) user_avatar_.update_avatar(user_id);
+    if (game_data_.roster.users_info.contains(user_id)) user_avatar_.update_avatar(user_id);
 }
 
 void MapManager::update_map(const ShowParams& show_params) {

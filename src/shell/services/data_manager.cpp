@@ -106,7 +106,7 @@ void DataManager::load_user_data(std::function<void(std::optional<UserData>)> ca
     }
 
     const auto finish = [this, callback, tell](JsonView reply) {
-        game_data_.utils->hide_loading();
+        game_data_.loading->hide_loading();
         std::optional<UserData> record = take_init_reply(reply);
         const bool started = record.has_value();
         if (record) take_unsent_saves(*record);
@@ -115,7 +115,7 @@ void DataManager::load_user_data(std::function<void(std::optional<UserData>)> ca
         tell();
         send_saves();
     };
-    game_data_.utils->show_loading();
+    game_data_.loading->show_loading();
     send_action(json_text({{"init", true}}), finish, [finish] { finish({}); });
 }
 
@@ -129,8 +129,8 @@ std::optional<UserData> DataManager::take_init_reply(JsonView reply) {
     local_init_timestamp_ = std::chrono::round<std::chrono::seconds>(game_data_.system.device_time());
     const JsonView platform_data = reply["platform_data"];
     game_data_.config.merge(platform_data);
-    if (platform_data["users_info"].exists()) game_data_.users_info = game_data_.config->users_info;
-    game_data_.invitable_friends = game_data_.config->invitable_friends;
+    if (platform_data["users_info"].exists()) game_data_.roster.users_info = game_data_.config->users_info;
+    game_data_.roster.invitable_friends = game_data_.config->invitable_friends;
     if (!reply["user_data"].is_record()) return std::nullopt;
 
     UserData record(reply["user_data"].json());
@@ -160,7 +160,7 @@ void DataManager::take_unsent_saves(UserData& record) {
 
 // Every save reaches the device before the player sees what it counts: a record of a few hundred bytes is cheap
 // to write, and a win or a purchase that a crash takes away is not.
-void DataManager::save_user_data(std::initializer_list<UserKey> keys) {
+void DataManager::save_user_data(const std::vector<UserKey>& keys) {
     if (held_) return;
     if (game_data_.loading_params.is_guest()) return local_save();
     Json subset = Json::object();
@@ -282,9 +282,9 @@ void DataManager::release_record() {
 
 void DataManager::load_users_info(std::function<void()> callback) {
     if (game_data_.loading_params.is_guest()) return callback();
-    game_data_.friends_ids_str.clear();
+
     game_data_.platformApi->get_user([this, callback](const std::vector<UserInfo>& own) {
-        if (!own.empty() && !own.back().user_id.empty()) game_data_.users_info[own.back().user_id] = own.back();
+        if (!own.empty() && !own.back().user_id.empty()) game_data_.roster.users_info[own.back().user_id] = own.back();
         game_data_.platformApi->get_friends([this, callback](const std::vector<UserInfo>& friends) {
             take_friends(friends);
             load_invitable_friends(callback);
@@ -294,30 +294,32 @@ void DataManager::load_users_info(std::function<void()> callback) {
 }
 
 void DataManager::take_friends(const std::vector<UserInfo>& friends) {
-    game_data_.friends_ids.clear();
+    game_data_.roster.friends_ids.clear();
     for (const UserInfo& user : friends) {
         if (user.user_id.empty()) continue;
-        game_data_.users_info[user.user_id] = user;
-        game_data_.friends_ids.push_back(user.user_id);
+        game_data_.roster.users_info[user.user_id] = user;
+        game_data_.roster.friends_ids.push_back(user.user_id);
     }
-    game_data_.friends_ids_str = join(game_data_.friends_ids, ",");
 }
 
 void DataManager::load_invitable_friends(std::function<void()> callback) {
-    game_data_.invitable_friends.clear();
+    game_data_.roster.invitable_friends.clear();
     game_data_.platformApi->get_invitable_friends([this, callback](const std::vector<UserInfo>& friends) {
         for (const UserInfo& user : friends) {
-            const bool is_new = !user.user_id.empty() && game_data_.users_info.emplace(user.user_id, user).second;
-            if (is_new) game_data_.invitable_friends.push_back(user.user_id);
+            const bool is_new =
+                !user.user_id.empty() && game_data_.roster.users_info.emplace(user.user_id, user).second;
+            if (is_new) game_data_.roster.invitable_friends.push_back(user.user_id);
         }
         callback();
     });
 }
 
 void DataManager::load_gift_friends() {
-    server_request({{"gift_friends", true}, {"user_ids", game_data_.friends_ids_str}}, [this](JsonView reply) {
-        if (reply["success"].flag()) game_data_.user_data.set_gift_friends(reply["gift_friends"].texts());
-    });
+    server_request({{"gift_friends", true}, {"user_ids", join(game_data_.roster.friends_ids, ",")}},
+                   [this](JsonView reply) {
+                       if (reply["success"].flag())
+                           game_data_.user_data.set_gift_friends(reply["gift_friends"].texts());
+                   });
 }
 
 void DataManager::update_stat(const BonusStat& stat) {

@@ -55,7 +55,8 @@ public:
     /// Writes the whole record to the device before it returns, for a guest and on a mobile device. A logged-in
     /// player's keys are also kept on the device until the game server has taken them: they are sent one save at a
     /// time, again and again while it cannot be reached, and at the next start if need be.
-    void save_user_data(std::initializer_list<UserKey> keys);
+    void save_user_data(std::initializer_list<UserKey> keys) { save_user_data(std::vector<UserKey>(keys)); }
+    void save_user_data(const std::vector<UserKey>& keys);
     /// A save that only tells the game server that something happened: "preroll_ads" or "reward_ads".
     void save_notice(std::string_view notice);
     void local_save();

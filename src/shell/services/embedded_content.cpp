@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/assets/bundle.h"
+#include "engine/display/clip.h"
 
 namespace pendrake {
 namespace {

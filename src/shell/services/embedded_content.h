@@ -1,7 +1,11 @@
 #pragma once
 
 #include "shell/services/audio_manager.h"
-#include "shell/services/game_data.h"
+#include "shell/services/clip_source.h"
+
+namespace pendrake {
+class Bundle;
+}
 
 namespace pendrake {
 

@@ -60,8 +60,8 @@ void MailItem::show_icon(std::string_view clip_name) {
 
 /// The name and the picture come with the friend's profile, which may still be on its way.
 void MailItem::show_friend() {
-    const auto profile = game_data_.users_info.find(entry_.user_id);
-    if (profile == game_data_.users_info.end()) {
+    const auto profile = game_data_.roster.users_info.find(entry_.user_id);
+    if (profile == game_data_.roster.users_info.end()) {
         scope_.after(PROFILE_RETRY, [this] { show_friend(); });
         return;
     }

@@ -43,8 +43,8 @@ void UserInviteSmall::update_check_box(bool checked) {
 }
 
 UserInfo* UserInviteSmall::user_info() const {
-    const auto found = game_data_.users_info.find(user_id_);
-    return found == game_data_.users_info.end() ? nullptr : &found->second;
+    const auto found = game_data_.roster.users_info.find(user_id_);
+    return found == game_data_.roster.users_info.end() ? nullptr : &found->second;
 }
 
 }  // namespace pendrake

@@ -1,10 +1,9 @@
 #include <algorithm>
 
 #include "engine/random.h"
-#include "shell/services/game_data.h"
-#include "shell/services/game_utils.h"
+#include "shell/services/economy.h"
 
-namespace pendrake {
+namespace pendrake::economy {
 namespace {
 
 constexpr int MOST_PASSES = 200;
@@ -42,51 +41,50 @@ void weigh(std::vector<Sector>& sectors, double target) {
 
 }  // namespace
 
-bool GameUtils::spin_is_free(const SpinInfo& info) const {
-    return rounded_now() - info.last_free_spin > game_data_.config->fortune_wheel.free_timeout;
+bool spin_is_free(const SpinInfo& info, const Config& config, UnixTime now) {
+    return now - info.last_free_spin > config->fortune_wheel.free_timeout;
 }
 
-void GameUtils::check_spin(const RuleCallback& callback) {
-    SpinInfo info = user_data_.spin_info();
-    const bool free = spin_is_free(info);
-    info.timeout = free ? 0s : info.last_free_spin + game_data_.config->fortune_wheel.free_timeout - rounded_now();
+Change check_spin(UserData& record, const Config& config, UnixTime now, Random& random) {
+    SpinInfo info = record.spin_info();
+    const bool free = spin_is_free(info, config, now);
+    info.timeout = free ? 0s : info.last_free_spin + config->fortune_wheel.free_timeout - now;
     info.allow_spin = free || info.paid;
-    if (!info.win) info.win = get_spin_win();
-    user_data_.set_spin_info(info);
-    succeed(callback);
-    save({UserKey::spin_info, UserKey::money});
+    if (!info.win) info.win = draw_spin_win(config, info.paid, random);
+    record.set_spin_info(info);
+    return {.success = true, .keys = {UserKey::spin_info, UserKey::money}};
 }
 
-void GameUtils::spin(const RuleCallback& callback) {
-    SpinInfo info = user_data_.spin_info();
-    if (spin_is_free(info)) {
-        info.last_free_spin = rounded_now();
+Change spin(UserData& record, const Config& config, UnixTime now, Random& random) {
+    SpinInfo info = record.spin_info();
+    if (spin_is_free(info, config, now)) {
+        info.last_free_spin = now;
     } else {
         info.paid = false;
     }
-    if (info.win) user_data_.add_money(info.win->amount);
+    if (info.win) record.add_money(info.win->amount);
     info.win.reset();
-    user_data_.set_spin_info(info);
-    check_spin(callback);
+    record.set_spin_info(info);
+    return check_spin(record, config, now, random);
 }
 
-SpinWin GameUtils::get_spin_win() {
-    const std::vector<int> sectors = get_sectors();
+SpinWin draw_spin_win(const Config& config, bool paid, Random& random) {
+    const std::vector<int> sectors = wheel_sectors(config, paid);
     if (sectors.empty()) return {};
-    const int sector = game_data_.random.pick(sectors);
-    return {sector, game_data_.config->fortune_wheel.sector_items[sector]};
+    const int sector = random.pick(sectors);
+    return {sector, config->fortune_wheel.sector_items[sector]};
 }
 
-std::vector<int> GameUtils::get_sectors() const {
-    const Settings::FortuneWheel& wheel = game_data_.config->fortune_wheel;
+std::vector<int> wheel_sectors(const Config& config, bool paid) {
+    const Settings::FortuneWheel& wheel = config->fortune_wheel;
     std::vector<Sector> sectors;
     for (const int coins : wheel.sector_items) sectors.push_back({static_cast<int>(sectors.size()), coins});
     if (sectors.empty()) return {};
-    weigh(sectors, user_data_.spin_info().paid ? wheel.win_average_paid : wheel.win_average_normal);
+    weigh(sectors, paid ? wheel.win_average_paid : wheel.win_average_normal);
 
     std::vector<int> indices;
     for (const Sector& sector : sectors) indices.insert(indices.end(), sector.count, sector.index);
     return indices;
 }
 
-}  // namespace pendrake
+}  // namespace pendrake::economy

@@ -1,10 +1,12 @@
+#include "shell/services/loading.h"
+
+#include "config/config.h"
 #include "engine/assets/bundle.h"
 #include "engine/display/clip.h"
 #include "engine/display/sprite.h"
 #include "engine/files.h"
 #include "engine/log.h"
-#include "shell/services/game_data.h"
-#include "shell/services/game_utils.h"
+#include "shell/services/platform_events.h"
 #include "utils/address.h"
 
 namespace pendrake {
@@ -29,26 +31,29 @@ ClipPtr make_movie(Bundle& bundle, const std::string& text, const std::string& n
 
 }  // namespace
 
-void GameUtils::show_loading(std::optional<int> percents) { send(LOADING, {percents}); }
+Loading::Loading(const Machine& machine, const Config& config)
+    : bundle_(machine.bundle), config_(config), loader_(machine), scope_(machine.scheduler) {}
 
-void GameUtils::hide_loading() { send(LOADED); }
+void Loading::show_loading(std::optional<int> percents) { send(LOADING, {percents}); }
 
-void GameUtils::loading(std::size_t loaded, std::size_t total) { show_loading(percents_of(loaded, total)); }
+void Loading::hide_loading() { send(LOADED); }
+
+void Loading::loading(std::size_t loaded, std::size_t total) { show_loading(percents_of(loaded, total)); }
 
 /// The overlay takes all input, so it goes after a failure too.
-void GameUtils::load_movie(const std::string& url, Utils::ProgressCallback on_progress, ClipCallback callback) {
+void Loading::load_movie(const std::string& url, Utils::ProgressCallback on_progress, ClipCallback callback) {
     const auto on_complete = [this, url, callback](const std::string& text) {
         hide_loading();
-        if (ClipPtr movie = make_movie(game_data_.bundle, text, loggable_address(url))) callback(std::move(movie));
+        if (ClipPtr movie = make_movie(bundle_, text, loggable_address(url))) callback(std::move(movie));
     };
     loader_.file_load({url}, on_complete, std::move(on_progress), [this] { hide_loading(); });
 }
 
-void GameUtils::load_swf(const std::string& url, ClipCallback callback) {
-    load_movie(url, std::bind_front(&GameUtils::loading, this), std::move(callback));
+void Loading::load_swf(const std::string& url, ClipCallback callback) {
+    load_movie(url, std::bind_front(&Loading::loading, this), std::move(callback));
 }
 
-void GameUtils::load_swf2(const std::string& url, const std::string& id, ClipCallback callback) {
+void Loading::load_swf2(const std::string& url, const std::string& id, ClipCallback callback) {
     const auto on_progress = [this, id](std::size_t loaded, std::size_t total) {
         send(LOADING2, {percents_of(loaded, total).value_or(-1), id});
     };
@@ -58,41 +63,40 @@ void GameUtils::load_swf2(const std::string& url, const std::string& id, ClipCal
     });
 }
 
-void GameUtils::finish_deferred(const std::string& id) {
-    game_data_.loading[id].loaded = true;
+void Loading::finish_deferred(const std::string& id) {
+    loading_files[id].loaded = true;
     send(LOADED2, {.id = id});
 }
 
-void GameUtils::load_gameplay_bg(int location_id, ClipCallback callback) {
-    if (game_data_.gameplay_bgs.contains(location_id)) return callback(game_data_.gameplay_bgs.at(location_id)());
-    const std::string url = fmt::format("{}bg{}.clip", game_data_.config->urls.gameplay_bgs, location_id + 1);
+void Loading::load_gameplay_bg(int location_id, ClipCallback callback) {
+    if (gameplay_bgs.contains(location_id)) return callback(gameplay_bgs.at(location_id)());
+    const std::string url = fmt::format("{}bg{}.clip", config_->urls.gameplay_bgs, location_id + 1);
     load_swf(url, [this, location_id, callback](const ClipPtr& background) {
-        game_data_.gameplay_bgs[location_id] = [background] { return background; };
+        gameplay_bgs[location_id] = [background] { return background; };
         callback(background);
     });
 }
 
-void GameUtils::load_location(int location_id, ClipCallback callback) {
-    if (game_data_.embedded_locations.contains(location_id))
-        return callback(game_data_.embedded_locations[location_id]);
-    game_data_.loading_locations.insert(location_id);
-    const std::string url = fmt::format("{}location{}.clip", game_data_.config->urls.locations, location_id + 1);
+void Loading::load_location(int location_id, ClipCallback callback) {
+    if (embedded_locations.contains(location_id)) return callback(embedded_locations[location_id]);
+    loading_locations.insert(location_id);
+    const std::string url = fmt::format("{}location{}.clip", config_->urls.locations, location_id + 1);
     load_swf(url, [this, location_id, callback](const ClipPtr& movie) {
-        game_data_.loading_locations.erase(location_id);
+        loading_locations.erase(location_id);
         Clip* location = movie->find_clip("location");
-        if (location) callback(game_data_.embedded_locations[location_id] = share(*location));
+        if (location) callback(embedded_locations[location_id] = share(*location));
     });
 }
 
-void GameUtils::load_image(const std::string& url, std::function<void(SpritePtr)> callback) {
+void Loading::load_image(const std::string& url, std::function<void(SpritePtr)> callback) {
     loader_.picture_load(url, [callback](BitmapPtr picture) { callback(Sprite::photo(std::move(picture))); });
 }
 
-void GameUtils::load_xml(const std::string& url, std::function<void(const pugi::xml_document&)> callback) {
+void Loading::load_xml(const std::string& url, std::function<void(const pugi::xml_document&)> callback) {
     loader_.xml_load({url}, std::move(callback));
 }
 
-void GameUtils::simulate_loading() {
+void Loading::simulate_loading() {
     constexpr int TICKS = 1000;
     scope_.repeat(10ms, TICKS, [this](int tick) {
         send(LOADING2, {percents_of(tick + 1, TICKS), "tutorial"});
