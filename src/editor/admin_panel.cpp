@@ -17,7 +17,7 @@ Level create_sample_level() { return {.type = "match3", .fields = {Field{}}}; }
 }  // namespace
 
 AdminPanel::AdminPanel(GameData& game_data)
-    : Widget(game_data, "AdminPanel"),
+    : GameWidget(game_data, "AdminPanel"),
       palettes_(game_data, *clip_),
       dev_field_(game_data, *clip_, palettes_),
       box_(game_data),

@@ -17,7 +17,7 @@ struct AdminLevel {
 inline constexpr EventType<AdminLevel> SHOW_ADMIN_GAME{"SHOW_ADMIN_GAME"};
 
 /// The level editor. It works on a copy of one level, which reaches the table only when it is saved.
-class AdminPanel : public Widget {
+class AdminPanel : public GameWidget {
 public:
     explicit AdminPanel(GameData& game_data);
 

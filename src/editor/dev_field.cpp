@@ -14,7 +14,7 @@ constexpr std::array BOTTOM_TO_TOP{Layer::tile,      Layer::item,      Layer::lo
 }  // namespace
 
 DevField::DevField(GameData& game_data, Clip& panel, const Palettes& palettes)
-    : Widget(game_data, panel), palettes_(palettes), area_(panel.clip("dev_field")) {
+    : GameWidget(game_data, panel), palettes_(palettes), area_(panel.clip("dev_field")) {
     for (std::size_t id = 0; id < all_fields().size(); ++id) {
         Node& tab = panel.part(all_fields()[id]);
         tab.set_hand_cursor(true);

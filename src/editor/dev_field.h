@@ -13,7 +13,7 @@ class Palettes;
 std::span<const std::string_view> all_fields();
 
 /// The grid area with its three tabs. It shows one of the three grids, and paints on it where it is clicked.
-class DevField : public Widget {
+class DevField : public GameWidget {
 public:
     DevField(GameData& game_data, Clip& panel, const Palettes& palettes);
 

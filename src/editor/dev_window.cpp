@@ -6,7 +6,7 @@
 namespace pendrake {
 
 DevWindow::DevWindow(GameData& game_data, std::string_view clip_name)
-    : Widget(game_data, clip_name), left_x_(clip_->part("button_left").x()) {}
+    : GameWidget(game_data, clip_name), left_x_(clip_->part("button_left").x()) {}
 
 void DevWindow::show(Clip& holder, const DevWindowParams& params, std::optional<Point> position) {
     scope_.cancel();

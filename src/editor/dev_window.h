@@ -21,7 +21,7 @@ struct DevWindowParams {
 };
 
 /// The developer's message box. Its texts are built in, not translated.
-class DevWindow : public Widget {
+class DevWindow : public GameWidget {
 public:
     /// The art may draw it as a box, "DevWindow", or as a bar, "DevBar".
     explicit DevWindow(GameData& game_data, std::string_view clip_name = "DevWindow");

@@ -45,7 +45,7 @@ void highlight(Node& part, bool chosen) {
     part.set_glow(chosen ? std::optional(Glow{Color::rgb(0xffff00), 15, 1.5}) : std::nullopt);
 }
 
-Palettes::Palettes(GameData& game_data, Clip& panel) : Widget(game_data, panel) {
+Palettes::Palettes(GameData& game_data, Clip& panel) : GameWidget(game_data, panel) {
     for (const auto& [tab, clip_name] : all_panels()) {
         panel.part(tab).set_hand_cursor(true);
         scope_.listen(panel.part(tab), CLICK, [this, index = palettes_.size()] { open(index); });

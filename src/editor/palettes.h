@@ -6,7 +6,7 @@
 namespace pendrake {
 
 /// The ten palettes with their tabs: what is selected for painting, and the numbers typed beside the icons.
-class Palettes : public Widget {
+class Palettes : public GameWidget {
 public:
     Palettes(GameData& game_data, Clip& panel);
 

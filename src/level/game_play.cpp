@@ -34,7 +34,7 @@ std::string_view banner_of(std::string_view lang) {
 }  // namespace
 
 GamePlay::GamePlay(GameData& game_data)
-    : Widget(game_data, "GamePlay"),
+    : GameWidget(game_data, "GamePlay"),
       level_scope_(game_data.scheduler),
       context_{game_data, clip_->clip("moving_holder"), level_scope_},
       overlay_holder_(clip_->clip("overlay_holder")),

@@ -14,7 +14,7 @@ class LevelDebug;
 
 /// The scene on which every match-3 level is played. It joins the board to its panels, decides when the player may move
 /// and when the level is won or lost, and asks for the level's dialogs.
-class GamePlay : public Widget {
+class GamePlay : public GameWidget {
 public:
     explicit GamePlay(GameData& game_data);
     ~GamePlay() override;

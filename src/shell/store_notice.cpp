@@ -24,7 +24,7 @@ std::string_view fault_phrase(StoreFault fault) {
 
 }  // namespace
 
-StoreNotice::StoreNotice(GameData& game_data, Clip& holder) : Widget(game_data, "StoreNotice"), holder_(holder) {
+StoreNotice::StoreNotice(GameData& game_data, Clip& holder) : GameWidget(game_data, "StoreNotice"), holder_(holder) {
     DataManager& store = *game_data.data_manager;
     scope_.listen(store, SAVE_FAILED, [this](const SaveFailure& failure) {
         show({"game", "cannot_save", std::string(fault_phrase(failure.fault)), {failure.folder}});

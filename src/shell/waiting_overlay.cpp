@@ -6,7 +6,7 @@
 
 namespace pendrake {
 
-WaitingOverlay::WaitingOverlay(GameData& game_data, Clip& holder) : Widget(game_data, "Waiting"), holder_(holder) {
+WaitingOverlay::WaitingOverlay(GameData& game_data, Clip& holder) : GameWidget(game_data, "Waiting"), holder_(holder) {
     const auto& texts = game_data.config->waiting;
     if (const auto text = texts.find(game_data.loading_params.start_lang()); text != texts.end()) {
         clip_->text("txt").set_text(text->second);

@@ -7,7 +7,7 @@
 namespace pendrake {
 
 /// Blocks the pointer as soon as a wait begins, but is seen only if the wait lasts.
-class WaitingOverlay : public Widget {
+class WaitingOverlay : public GameWidget {
 public:
     WaitingOverlay(GameData& game_data, Clip& holder);
 

@@ -13,7 +13,7 @@ constexpr Duration LONGEST_REPLY = 10min;
 }  // namespace
 
 GameWindow::GameWindow(GameData& game_data, std::string_view clip_name)
-    : Widget(game_data, clip_name), afterwards_(game_data.scheduler) {
+    : GameWidget(game_data, clip_name), afterwards_(game_data.scheduler) {
     scope_.listen(*this, DESTROY, [this] { handler_destroy(); });
 }
 

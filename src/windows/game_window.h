@@ -23,7 +23,7 @@ inline constexpr ButtonFeel LIVELY_BUTTON{.frame_on_release = 2, .sounds_on_hove
 /// `scope_` ends when the dialog leaves the screen, so its buttons and animations cannot act after that. What must
 /// follow the close goes in `afterwards_`. The dialog lives on, and its events are still relayed, until that is idle
 /// and it awaits no reply, or has awaited one for longer than a reply ever takes.
-class GameWindow : public Widget {
+class GameWindow : public GameWidget {
 public:
     /// Keeps the request as `params_`, and calls `open`.
     void init(const WindowParams& params);

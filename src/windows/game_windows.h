@@ -8,7 +8,7 @@ namespace pendrake {
 
 /// The window manager: it shows one dialog at a time over a dimming overlay, queues the other requests, and relays the
 /// dialogs' events. Its own are WINDOW_DISPLAYED and WINDOW_CLOSED.
-class GameWindows : public Widget {
+class GameWindows : public GameWidget {
 public:
     explicit GameWindows(GameData& game_data, std::span<const WindowKind> kinds = window_table());
 

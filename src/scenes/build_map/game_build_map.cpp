@@ -20,7 +20,7 @@ constexpr int LEVELS_WITH_ARROW = 7;
 }  // namespace
 
 GameBuildMap::GameBuildMap(GameData& game_data)
-    : Widget(game_data, "GameBuildMap"),
+    : GameWidget(game_data, "GameBuildMap"),
       map_items_(numbered_parts(clip_->clip("build_map_items"), "item_")),
       button_back_(clip_->clip("button_back")),
       moving_holder_(clip_->clip("moving_holder")),

@@ -6,7 +6,7 @@
 namespace pendrake {
 
 /// The town square, which gains an item every few levels. It sends SHOW_SCENE, UPDATE_TUTORIAL and SOUND_EVENT.
-class GameBuildMap : public Widget {
+class GameBuildMap : public GameWidget {
 public:
     explicit GameBuildMap(GameData& game_data);
 

@@ -28,7 +28,7 @@ std::vector<Point> flight_path(Point start, Point end, double stage_width) {
 }  // namespace
 
 GameHidden::GameHidden(GameData& game_data)
-    : Widget(game_data, "GameHidden"),
+    : GameWidget(game_data, "GameHidden"),
       hint_manager_(game_data, clip_->clip("hint_manager")),
       recharge_(game_data, clip_->clip("button_hint")),
       moving_(game_data, clip_->clip("moving_holder")) {

@@ -7,7 +7,7 @@
 namespace pendrake {
 
 /// A level that is a room to be searched. It sends SHOW_SCENE for its story, SHOW_WINDOW and SOUND_EVENT.
-class GameHidden : public Widget {
+class GameHidden : public GameWidget {
 public:
     explicit GameHidden(GameData& game_data);
 

@@ -39,7 +39,7 @@ std::vector<MailboxEntry> unread_mail(const UserData& user_data) {
 }  // namespace
 
 GameMap::GameMap(GameData& game_data)
-    : Widget(game_data, "GameMap"),
+    : GameWidget(game_data, "GameMap"),
       moving_holder_(clip_->clip("moving_holder")),
       map_manager_(game_data, clip_->clip("map_manager"), moving_holder_),
       user_hearts_(game_data, clip_->clip("user_hearts"), moving_holder_),

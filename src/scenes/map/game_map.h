@@ -9,7 +9,7 @@ namespace pendrake {
 
 /// The scene on which the game opens: the map, with the counters and buttons around it. It starts levels, and sends
 /// SHOW_SCENE, SHOW_WINDOW, SHOW_SUPER_DEAL and SOUND_EVENT.
-class GameMap : public Widget {
+class GameMap : public GameWidget {
 public:
     explicit GameMap(GameData& game_data);
 

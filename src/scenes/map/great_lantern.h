@@ -5,7 +5,7 @@
 namespace pendrake {
 
 /// The lantern at the end of the road. It stays dark until the last level is passed, for that is the story's end.
-class GreatLantern : public Widget {
+class GreatLantern : public GameWidget {
 public:
     GreatLantern(GameData& game_data, Clip& clip);
 

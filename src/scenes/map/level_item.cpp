@@ -16,7 +16,7 @@ constexpr int CURRENT_FRAME = 3;
 }  // namespace
 
 LevelItem::LevelItem(GameData& game_data, Clip& clip, int level_id)
-    : Widget(game_data, clip),
+    : GameWidget(game_data, clip),
       icon_(clip.clip("level_icon")),
       monster_(clip.find("monster")),
       hidden_anim_(clip.find_clip("hidden_anim")),

@@ -5,7 +5,7 @@
 namespace pendrake {
 
 /// A level's marker on the map. A click sends START_LEVEL, or SHOW_WINDOW while a star lock closes the level.
-class LevelItem : public Widget {
+class LevelItem : public GameWidget {
 public:
     LevelItem(GameData& game_data, Clip& clip, int level_id);
 

@@ -14,7 +14,7 @@ constexpr int GUEST_FRAME = 2;
 }  // namespace
 
 MapAvatar::MapAvatar(GameData& game_data, Clip& avatars_holder)
-    : Widget(game_data, "MapAvatar"), holder_(avatars_holder), photo_loader_(game_data) {
+    : GameWidget(game_data, "MapAvatar"), holder_(avatars_holder), photo_loader_(game_data) {
     clip_->go_to_and_stop(GUEST_FRAME);
     clip_->set_hand_cursor(true);
     scope_.listen(*clip_, CLICK, [this] { send(AVATAR_CLICKED); });

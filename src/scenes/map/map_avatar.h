@@ -10,7 +10,7 @@ namespace pendrake {
 class LevelItem;
 
 /// The player's pin on the map. A click sends AVATAR_CLICKED.
-class MapAvatar : public Widget {
+class MapAvatar : public GameWidget {
 public:
     MapAvatar(GameData& game_data, Clip& avatars_holder);
 

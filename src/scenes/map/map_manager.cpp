@@ -17,7 +17,7 @@ constexpr int LEVELS_WITH_ARROW = 10;
 }  // namespace
 
 MapManager::MapManager(GameData& game_data, Clip& clip, Clip& moving_holder)
-    : Widget(game_data, clip),
+    : GameWidget(game_data, clip),
       moving_holder_(moving_holder),
       camera_(game_data, clip),
       user_avatar_(game_data, clip.clip("avatars_holder")),

@@ -14,7 +14,7 @@ struct ShowParams;
 
 /// The scrolling map with its markers and the avatar. It sends START_LEVEL, AVATAR_CLICKED, SHOW_UNEXPECTED_PRESENT,
 /// SHOW_WINDOW for a star lock and SHOW_SCENE for the story.
-class MapManager : public Widget {
+class MapManager : public GameWidget {
 public:
     MapManager(GameData& game_data, Clip& clip, Clip& moving_holder);
 

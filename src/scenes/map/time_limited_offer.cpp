@@ -9,7 +9,7 @@
 
 namespace pendrake {
 
-TimeLimitedOffer::TimeLimitedOffer(GameData& game_data, Clip& clip) : Widget(game_data, clip) { hide(); }
+TimeLimitedOffer::TimeLimitedOffer(GameData& game_data, Clip& clip) : GameWidget(game_data, clip) { hide(); }
 
 void TimeLimitedOffer::update_time_limited_offer() {
     const auto& offer = game_data_.config->time_limited_offer;

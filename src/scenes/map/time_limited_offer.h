@@ -8,7 +8,7 @@ namespace pendrake {
 
 /// The schedule of the timed offer, and its icon on the map. It sends SHOW_TIME_LIMITED_OFFER when one falls due,
 /// SHOW_SUPER_DEAL and SOUND_EVENT.
-class TimeLimitedOffer : public Widget {
+class TimeLimitedOffer : public GameWidget {
 public:
     TimeLimitedOffer(GameData& game_data, Clip& clip);
 

@@ -10,7 +10,7 @@
 namespace pendrake {
 
 UserHearts::UserHearts(GameData& game_data, Clip& clip, Clip& moving_holder)
-    : Widget(game_data, clip), moving_holder_(moving_holder) {}
+    : GameWidget(game_data, clip), moving_holder_(moving_holder) {}
 
 void UserHearts::update_hearts() {
     game_data_.utils->update_hearts([this](const RuleResult&) { refresh(); });

@@ -8,7 +8,7 @@
 namespace pendrake {
 
 /// The map's lives panel. Its countdown runs on while a level is played. It sends SOUND_EVENT.
-class UserHearts : public Widget {
+class UserHearts : public GameWidget {
 public:
     UserHearts(GameData& game_data, Clip& clip, Clip& moving_holder);
 

@@ -17,7 +17,7 @@ constexpr double BLOCKER_MARGIN = 500;
 
 }  // namespace
 
-GameTutorial::GameTutorial(GameData& game_data) : Widget(game_data, "GameTutorial"), story_scope_(game_data.scheduler) {
+GameTutorial::GameTutorial(GameData& game_data) : GameWidget(game_data, "GameTutorial"), story_scope_(game_data.scheduler) {
     scope_.listen(clip_->part("event_dispatcher"), CLICK, [this] { click(); });
 }
 

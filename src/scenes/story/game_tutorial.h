@@ -9,7 +9,7 @@ namespace pendrake {
 
 /// The story overlay: a character comes up over the scene and tells a tutorial phrase by phrase. Clicks move it on or,
 /// while it is interactive, the board does. It ends with FINISH_TUTORIAL.
-class GameTutorial : public Widget {
+class GameTutorial : public GameWidget {
 public:
     explicit GameTutorial(GameData& game_data);
 

@@ -9,6 +9,7 @@
 #include "shell/services/roster.h"
 #include "shell/services/tables.h"
 #include "shell/services/user_data.h"
+#include "shell/services/ui_kit.h"
 
 namespace pendrake {
 
@@ -35,6 +36,7 @@ struct GameData : Machine, Tables {
     ~GameData();
 
     void set_tables(Tables tables) { static_cast<Tables&>(*this) = std::move(tables); }
+    UiKit ui() const { return {scheduler, bundle, *phrases}; }
 
     Config config;
     LoadingParams loading_params;

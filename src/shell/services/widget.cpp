@@ -5,10 +5,12 @@
 
 namespace pendrake {
 
-Widget::Widget(GameData& game_data, std::string_view clip_name)
-    : Widget(game_data, *game_data.bundle.make(clip_name)) {}
+Widget::Widget(Bundle& bundle, std::string_view clip_name) : Widget(*bundle.make(clip_name)) {}
 
-Widget::Widget(GameData& game_data, Clip& clip)
-    : game_data_(game_data), clip_(share(clip)), scope_(game_data.scheduler) {}
+GameWidget::GameWidget(GameData& game_data, std::string_view clip_name)
+    : GameWidget(game_data, *game_data.bundle.make(clip_name)) {}
+
+GameWidget::GameWidget(GameData& game_data, Clip& clip)
+    : Widget(clip), game_data_(game_data), scope_(game_data.scheduler) {}
 
 }  // namespace pendrake

@@ -25,7 +25,7 @@ std::string full_name(const UserInfo& user) {
 }  // namespace
 
 MailItem::MailItem(GameData& game_data, MailboxEntry entry, int id)
-    : Widget(game_data, "MailItem"), entry_(std::move(entry)), id_(id), photo_loader_(game_data) {
+    : GameWidget(game_data, "MailItem"), entry_(std::move(entry)), id_(id), photo_loader_(game_data) {
     const std::string_view type = MailboxEntry::TYPES[entry_.type];
     clip_->set_name(std::string(type));
     clip_->clip("emblem").go_to_and_stop(type);

@@ -16,7 +16,7 @@ inline constexpr EventType<MailItemId> REMOVE_ITEM{"REMOVE_ITEM"};
 
 /// One row of the mailbox: a picture, the friend's name, a message and a button. It also sends WINDOW_CLOSE,
 /// SHOW_WINDOW and UPDATE_MONEY.
-class MailItem : public Widget {
+class MailItem : public GameWidget {
 public:
     MailItem(GameData& game_data, MailboxEntry entry, int id);
 

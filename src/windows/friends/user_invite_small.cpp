@@ -6,7 +6,7 @@
 namespace pendrake {
 
 UserInviteSmall::UserInviteSmall(GameData& game_data, std::string user_id)
-    : Widget(game_data, "UserInviteSmall"), user_id_(std::move(user_id)), photo_loader_(game_data) {
+    : GameWidget(game_data, "UserInviteSmall"), user_id_(std::move(user_id)), photo_loader_(game_data) {
     clip_->set_name("friend_" + user_id_);
     if (const UserInfo* user = user_info()) show_profile(*user);
 

@@ -9,7 +9,7 @@ namespace pendrake {
 inline constexpr EventType<> CHECKBOX_CHECKED{"CHECKBOX_CHECKED"};
 
 /// A friend's row in the picker, checked at first. Sends CHECKBOX_CHECKED when the player has toggled it.
-class UserInviteSmall : public Widget {
+class UserInviteSmall : public GameWidget {
 public:
     UserInviteSmall(GameData& game_data, std::string user_id);
 

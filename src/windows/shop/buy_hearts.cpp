@@ -23,7 +23,7 @@ TextKey shop_phrase(std::string phrase_id, int value) {
 }  // namespace
 
 ItemBuyHeart::ItemBuyHeart(GameData& game_data, Clip& clip, const HeartItem& item_info)
-    : Widget(game_data, clip), offer_{item_info} {
+    : GameWidget(game_data, clip), offer_{item_info} {
     item_info.currency == HeartItem::Currency::money ? show_coin_offer() : show_cash_offer();
     scope_.listen(clip, CLICK, [this] { send(BUY_HEARTS, offer_); });
 }

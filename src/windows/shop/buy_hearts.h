@@ -15,7 +15,7 @@ struct HeartOffer {
 inline constexpr EventType<HeartOffer> BUY_HEARTS{"BUY_HEARTS"};
 
 /// A card of the lives shop, which sends BUY_HEARTS when it is clicked. It hides when the store has nothing for it.
-class ItemBuyHeart : public Widget {
+class ItemBuyHeart : public GameWidget {
 public:
     ItemBuyHeart(GameData& game_data, Clip& clip, const HeartItem& item_info);
 

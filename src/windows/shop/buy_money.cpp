@@ -21,7 +21,7 @@ TextKey shop_phrase(std::string phrase_id) { return {"game_windows", "buy_money"
 }  // namespace
 
 ItemBuyMoney::ItemBuyMoney(GameData& game_data, Clip& clip, ShopItem pack)
-    : Widget(game_data, clip), pack_(std::move(pack)) {
+    : GameWidget(game_data, clip), pack_(std::move(pack)) {
     clip.text("amount_txt").set_text(std::to_string(pack_.amount));
     show_price(clip, pack_.price, game_data.platformApi->get_currency(), discount());
     clip.part("sale_item").set_visible(discount() > 0);
@@ -38,7 +38,7 @@ int ItemBuyMoney::discount() const {
     return found == discounts.end() ? 0 : found->second;
 }
 
-ItemFreeCoins::ItemFreeCoins(GameData& game_data, Clip& clip) : Widget(game_data, clip) {
+ItemFreeCoins::ItemFreeCoins(GameData& game_data, Clip& clip) : GameWidget(game_data, clip) {
     const auto friends = std::ssize(game_data.utils->get_invitable_friends());
     clip.text("amount_txt").set_text(std::to_string(friends * game_data.config->money_invite));
     game_data.utils->update_text(clip.text("free_txt"), shop_phrase("6"));

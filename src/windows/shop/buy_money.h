@@ -10,7 +10,7 @@ inline constexpr EventType<ShopItem> BUY{"BUY"};
 inline constexpr EventType<> SHOW_INVITE{"SHOW_INVITE"};
 
 /// A coin pack's card, which sends BUY when it is clicked.
-class ItemBuyMoney : public Widget {
+class ItemBuyMoney : public GameWidget {
 public:
     ItemBuyMoney(GameData& game_data, Clip& clip, ShopItem pack);
 
@@ -22,7 +22,7 @@ private:
 };
 
 /// The card of the coins that invitations can earn, which sends SHOW_INVITE when it is clicked.
-class ItemFreeCoins : public Widget {
+class ItemFreeCoins : public GameWidget {
 public:
     ItemFreeCoins(GameData& game_data, Clip& clip);
 };
