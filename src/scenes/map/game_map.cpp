@@ -42,7 +42,8 @@ GameMap::GameMap(GameData& game_data)
     : GameWidget(game_data, "GameMap"),
       moving_holder_(clip_->clip("moving_holder")),
       map_manager_(game_data, clip_->clip("map_manager"), moving_holder_),
-      user_hearts_(game_data, clip_->clip("user_hearts"), moving_holder_),
+      user_hearts_(game_data.ui(), *game_data.lives, game_data.user_data, game_data.config, clip_->clip("user_hearts"),
+                   moving_holder_),
       time_limited_offer_(game_data, clip_->clip("time_limited_offer")),
       visit_(game_data.scheduler) {
     listen_to_map();

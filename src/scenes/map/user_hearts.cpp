@@ -3,22 +3,30 @@
 #include "engine/assets/bundle.h"
 #include "engine/display/text_field.h"
 #include "scenes/map/map_rules.h"
-#include "shell/services/game_data.h"
+#include "config/config.h"
 #include "shell/services/game_events.h"
-#include "shell/services/game_utils.h"
+#include "shell/services/lives.h"
+#include "shell/services/phrases.h"
 
 namespace pendrake {
 
-UserHearts::UserHearts(GameData& game_data, Clip& clip, Clip& moving_holder)
-    : GameWidget(game_data, clip), moving_holder_(moving_holder) {}
+UserHearts::UserHearts(const UiKit& ui, Lives& lives, const UserData& record, const Config& config, Clip& clip,
+                       Clip& moving_holder)
+    : Widget(clip),
+      ui_(ui),
+      lives_(lives),
+      record_(record),
+      config_(config),
+      moving_holder_(moving_holder),
+      scope_(ui.scheduler) {}
 
 void UserHearts::update_hearts() {
-    game_data_.utils->update_hearts([this](const RuleResult&) { refresh(); });
+    lives_.update_hearts([this](const RuleResult&) { refresh(); });
 }
 
 void UserHearts::refresh() {
-    const HeartsInfo& info = hearts_info_.emplace(game_data_.user_data.hearts_info());
-    const bool full = !info.unlimited() && info.hearts >= game_data_.config->hearts_data.max;
+    const HeartsInfo& info = hearts_info_.emplace(record_.hearts_info());
+    const bool full = !info.unlimited() && info.hearts >= config_->hearts_data.max;
 
     Clip& label = clip_->clip("heart_label");
     label.go_to_and_stop(info.unlimited() ? "unlimit" : "normal");
@@ -46,17 +54,17 @@ void UserHearts::display_time() {
 
 void UserHearts::update_language() {
     const bool unlimited = hearts_info_ && hearts_info_->unlimited();
-    game_data_.utils->update_text(clip_->text("info_txt"), {"game_map", "user_hearts", unlimited ? "2" : "1"});
-    game_data_.utils->update_text(clip_->text("full_txt"), {"game_map", "user_hearts", "full"});
+    ui_.phrases.update_text(clip_->text("info_txt"), {"game_map", "user_hearts", unlimited ? "2" : "1"});
+    ui_.phrases.update_text(clip_->text("full_txt"), {"game_map", "user_hearts", "full"});
 }
 
 /// Only the holder keeps the two hearts alive, so the flight ends where it is when the scene empties that.
 void UserHearts::remove_heart() {
     if (!hearts_info_ || hearts_info_->unlimited()) return;
-    const auto& dim = game_data_.config->dim;
+    const auto& dim = config_->dim;
     const Point start = moving_holder_.from_stage(get_hearts_pt());
     const Point end = moving_holder_.from_stage({dim.W / 2, dim.H / 2});
-    Clip& heart = *moving_holder_.add(game_data_.bundle.make("MovingHeart"), start);
+    Clip& heart = *moving_holder_.add(ui_.bundle.make("MovingHeart"), start);
     scope_.tween(heart, 1s)
         .through({{(start.x + end.x) / 2, start.y - 15}, end})
         .scale(1.1)
@@ -69,7 +77,7 @@ void UserHearts::remove_heart() {
 }
 
 void UserHearts::break_heart(Point position) {
-    Clip& heart = *moving_holder_.add(game_data_.bundle.make("BrokenHeart"), position);
+    Clip& heart = *moving_holder_.add(ui_.bundle.make("BrokenHeart"), position);
     scope_.tween(heart, 1s).scale(3).alpha(0.3).ease(Ease::sine_in).then([&heart] { heart.remove(); });
     send(SOUND_EVENT, sound_effect("remove_heart"));
 }

@@ -7,10 +7,14 @@
 
 namespace pendrake {
 
+class Config;
+class Lives;
+
 /// The map's lives panel. Its countdown runs on while a level is played. It sends SOUND_EVENT.
-class UserHearts : public GameWidget {
+class UserHearts : public Widget {
 public:
-    UserHearts(GameData& game_data, Clip& clip, Clip& moving_holder);
+    UserHearts(const UiKit& ui, Lives& lives, const UserData& record, const Config& config, Clip& clip,
+               Clip& moving_holder);
 
     /// Has the rules bring the lives up to date, and shows them.
     void update_hearts();
@@ -32,11 +36,16 @@ private:
     void display_time();
     void break_heart(Point position);
 
+    const UiKit ui_;
+    Lives& lives_;
+    const UserData& record_;
+    const Config& config_;
     Clip& moving_holder_;
     /// As of the last refresh.
     std::optional<HeartsInfo> hearts_info_;
     std::chrono::seconds timeout_{};
     Handle timer_;
+    Scope scope_;
 };
 
 }  // namespace pendrake
