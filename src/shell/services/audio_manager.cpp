@@ -1,6 +1,7 @@
 #include "shell/services/audio_manager.h"
 
-#include "shell/services/game_data.h"
+#include "config/config.h"
+#include "shell/services/user_data.h"
 #include "utils/utils.h"
 
 namespace pendrake {
@@ -10,8 +11,9 @@ constexpr int FADE_STEPS = 20;
 
 }  // namespace
 
-AudioManager::AudioManager(GameData& game_data)
-    : game_data_(game_data), audio_(game_data.audio), scope_(game_data.scheduler) {
+AudioManager::AudioManager(Audio& audio, Scheduler& scheduler, Bundle& bundle, const Config& config,
+                           const UserData& record)
+    : audio_(audio), bundle_(bundle), config_(config), record_(record), scope_(scheduler) {
     on_sound();
 }
 
@@ -76,13 +78,12 @@ void AudioManager::play_stacked() {
 
 const std::filesystem::path& AudioManager::file_of(const std::string& name) {
     const auto [entry, is_new] = library_.try_emplace(name);
-    if (is_new) entry->second = sound_load(game_data_.bundle, game_data_.config->urls.audio + name + ".mp3");
+    if (is_new) entry->second = sound_load(bundle_, config_->urls.audio + name + ".mp3");
     return entry->second;
 }
 
 double AudioManager::setting(AudioKind kind) const {
-    const UserData& user_data = game_data_.user_data;
-    return (kind == AudioKind::music ? user_data.music() : user_data.sound()) ? 1 : 0;
+    return (kind == AudioKind::music ? record_.music() : record_.sound()) ? 1 : 0;
 }
 
 void AudioManager::fade(Audio::Channel channel, double from, double to, Duration duration, Scope::Action on_end) {

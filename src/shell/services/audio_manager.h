@@ -10,7 +10,9 @@
 
 namespace pendrake {
 
-struct GameData;
+class Bundle;
+class Config;
+class UserData;
 
 /// The file of each sound, by name.
 using SoundLibrary = std::map<std::string, std::filesystem::path>;
@@ -18,7 +20,9 @@ using SoundLibrary = std::map<std::string, std::filesystem::path>;
 /// Plays every effect and every piece of music, at the volume of the player's settings.
 class AudioManager {
 public:
-    explicit AudioManager(GameData& game_data);
+    /// Sounds that the library lacks come from the bundle or the configuration's audio folder; the record holds the
+    /// player's settings.
+    AudioManager(Audio& audio, Scheduler& scheduler, Bundle& bundle, const Config& config, const UserData& record);
 
     /// Runs each command that the request sets.
     void sound_event(const SoundObj& request);
@@ -51,8 +55,10 @@ private:
     void fade(Audio::Channel channel, double from, double to, Duration duration, Scope::Action on_end = {});
     void fade_kind(AudioKind kind, double from, double to, Duration duration);
 
-    GameData& game_data_;
     Audio& audio_;
+    Bundle& bundle_;
+    const Config& config_;
+    const UserData& record_;
     SoundLibrary library_;
     std::vector<Playing> playing_;
     std::map<std::string, SoundObj> stacked_;

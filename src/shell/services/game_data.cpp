@@ -29,7 +29,7 @@ GameData::GameData(const Machine& machine, Config configuration)
       payments(std::make_unique<Payments>(*ledger, loading_params, *data_manager, random, scheduler)),
       friends(std::make_unique<Friends>(user_data, roster, loading_params, *data_manager, platformApi)),
       utils(std::make_unique<GameUtils>(*this)),
-      audio_manager(std::make_unique<AudioManager>(*this)) {}
+      audio_manager(std::make_unique<AudioManager>(audio, scheduler, bundle, config, user_data)) {}
 
 GameData::~GameData() = default;
 
