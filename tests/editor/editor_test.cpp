@@ -116,7 +116,8 @@ struct EditorTest : testing::Test, DrivenGame {
         run("click panel_holder/{}", icon);
         const Node& area = session->stage.root().part("dev_field");
         for (int i = 0; i < cells.w * cells.h; ++i) {
-            session->click(area.to_stage(Point{cells.x + i % cells.w + 0.5, cells.y + i / cells.w + 0.5} * 70));
+            const int column = i % cells.w, row = i / cells.w;
+            session->click(area.to_stage(Point{cells.x + column + 0.5, cells.y + row + 0.5} * 70));
         }
     }
     /// Presses a button, and gives the message of the box that comes up, which it closes.

@@ -14,7 +14,7 @@ struct ScopeTest : testing::Test {
     Scope scope{scheduler};
     std::vector<std::string> heard;
 
-    Scope::Action note(std::string word) {
+    Scope::Action note(const std::string& word) {
         return [this, word] { heard.push_back(word); };
     }
 };

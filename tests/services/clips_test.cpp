@@ -48,7 +48,9 @@ TEST_F(Clips, AnotherBackgroundIsLoadedOnceBehindTheOverlay) {
 }
 
 TEST_F(Clips, AFailedLoadDoesNotLeaveTheOverlayUp) {
-    for (int load = 0; load < 2; ++load) utils.load_swf("https://files.test/a.clip", [](ClipPtr) { ADD_FAILURE(); });
+    for (int load = 0; load < 2; ++load) {
+        utils.load_swf("https://files.test/a.clip", [](const ClipPtr&) { ADD_FAILURE(); });
+    }
     http.fail();
     http.answer("<clips><clip");
     EXPECT_THAT(heard, ElementsAre("loaded", "loaded"));
