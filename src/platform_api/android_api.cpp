@@ -1,12 +1,13 @@
 #include "platform_api/android_api.h"
 
+#include "config/config.h"
 #include "platform_api/billing.h"
-#include "shell/services/game_data.h"
 
 namespace pendrake {
 
-AndroidApi::AndroidApi(GameData& game_data, OutsideServices services)
-    : MobileApi(game_data, std::move(services)), billing_scope_(game_data.scheduler) {}
+AndroidApi::AndroidApi(const Machine& machine, LoadingParams& session, const Config& config, Loading& loading,
+                       Roster& roster, DeviceServices services)
+    : MobileApi(machine, session, config, loading, roster, std::move(services)), billing_scope_(machine.scheduler) {}
 
 AndroidApi::~AndroidApi() = default;
 
@@ -19,7 +20,7 @@ void AndroidApi::init() {
 }
 
 void AndroidApi::start_billing() {
-    billing_ = services_.billing(game_data_);
+    billing_ = services_.billing();
     billing_scope_.listen(*billing_, Billing::SUCCEEDED, [this](const Billing::Purchases& purchases) {
         if (purchases.item_ids.empty()) return;
         consume_item(purchases.item_ids.front());
@@ -29,7 +30,7 @@ void AndroidApi::start_billing() {
         consume_item(failure.item_id);
         send(PURCHASE_FAILED);
     });
-    billing_->start(game_data_.config->android_license_key);
+    billing_->start(config_->android_license_key);
 }
 
 void AndroidApi::purchase_item(const ShopItem& item) {

@@ -7,7 +7,8 @@ namespace pendrake {
 /// The mobile front end with in-app billing.
 class AndroidApi : public MobileApi {
 public:
-    AndroidApi(GameData& game_data, OutsideServices services);
+    AndroidApi(const Machine& machine, LoadingParams& session, const Config& config, Loading& loading, Roster& roster,
+               DeviceServices services);
     ~AndroidApi() override;
 
     void init() override;

@@ -1,8 +1,9 @@
 #include "platform_api/fb_api.h"
 
+#include "config/config.h"
 #include "engine/json.h"
 #include "engine/log.h"
-#include "shell/services/game_data.h"
+#include "shell/services/roster.h"
 
 namespace pendrake {
 namespace {
@@ -30,8 +31,9 @@ FriendsReply::Response read_response(JsonView response) {
 
 }  // namespace
 
-FbApi::FbApi(GameData& game_data, const StartParams& params, const OutsideServices& services)
-    : PageApi(game_data, create_service(services.facebook_page, game_data, params)) {}
+FbApi::FbApi(LoadingParams& session, const UserData& record, System& system, const Config& config, Roster& roster,
+             std::unique_ptr<HostPage> page)
+    : PageApi(session, record, system, std::move(page)), config_(config), roster_(roster) {}
 
 void FbApi::login() { js_call({{"call_id", "login"}}); }
 
@@ -47,13 +49,11 @@ void FbApi::get_invitable_friends(UsersCallback callback) {
 
 void FbApi::purchase_item(const ShopItem& item) {
     leave_full_screen();
-    js_call({{"call_id", "purchase"},
-             {"item_id", item.item_id},
-             {"og", game_data_.config->urls.og + item.item_id + ".html"}});
+    js_call({{"call_id", "purchase"}, {"item_id", item.item_id}, {"og", config_->urls.og + item.item_id + ".html"}});
 }
 
 void FbApi::ads_show(AdId ad_id) {
-    const auto& [key, slot, ad_size] = game_data_.config->ad(ad_id).lsm;
+    const auto& [key, slot, ad_size] = config_->ad(ad_id).lsm;
     if (ad_id == AdId::interstitial) js_call({{"call_id", "show_interstitial"}, {"adkey", key}, {"slot", slot}});
     if (ad_id == AdId::preroll) {
         js_call({{"call_id", "show_preroll"}, {"adkey", key}, {"slot", slot}, {"ad_size", ad_size}});
@@ -77,7 +77,7 @@ void FbApi::share_achievement(const ShareParams& params) {
 
 void FbApi::wall_post(const Json& record) {
     leave_full_screen();
-    Json call{{"call_id", "wall_post"}, {"app_url", game_data_.loading_params.app_url}};
+    Json call{{"call_id", "wall_post"}, {"app_url", session_.app_url}};
     for (const char* key : {"image_url", "title", "description"}) call[key] = JsonView(record)[key].text();
     js_call(call);
 }
@@ -105,10 +105,10 @@ void FbApi::take_login(JsonView page_reply) {
     const std::string user_id = page_reply["user_id"].text();
     if (user_id.empty()) return log::warning("the page's login names no player");
     logged_in_ = true;
-    game_data_.roster.users_info[user_id] = read_profile(page_reply["user_data"]);
-    game_data_.loading_params.user_id = user_id;
+    roster_.users_info[user_id] = read_profile(page_reply["user_data"]);
+    session_.user_id = user_id;
     // Facebook's signed word of who the player is, which the game server checks in `auth_key`.
-    game_data_.loading_params.auth_sig = page_reply["signed_request"].text();
+    session_.auth_sig = page_reply["signed_request"].text();
     send(LOGIN_COMPLETE);
 }
 

@@ -1,14 +1,17 @@
 #pragma once
 
-#include "platform_api/outside_services.h"
 #include "platform_api/page_api.h"
 
 namespace pendrake {
 
+class Config;
+struct Roster;
+
 /// The front end inside a page of Facebook. It makes no request of its own: the page does everything.
 class FbApi : public PageApi {
 public:
-    FbApi(GameData& game_data, const StartParams& params, const OutsideServices& services);
+    FbApi(LoadingParams& session, const UserData& record, System& system, const Config& config, Roster& roster,
+          std::unique_ptr<HostPage> page);
 
     void init() override { send(API_INIT); }
     void login() override;
@@ -36,6 +39,9 @@ private:
     void take_request_reply(const std::string& call_id, JsonView page_reply);
     void take_read_request(JsonView page_reply);
 
+    const Config& config_;
+    /// Where the player's own profile goes.
+    Roster& roster_;
     bool logged_in_ = false;
     UsersCallback friends_received_func_;
     UsersCallback invitable_friends_func_;

@@ -1,11 +1,12 @@
 #include "platform_api/mobile_api.h"
 
+#include "config/config.h"
 #include "engine/display/stage.h"
 #include "engine/system.h"
 #include "platform_api/ad_service.h"
 #include "platform_api/social_login.h"
-#include "shell/services/game_data.h"
-#include "shell/services/game_utils.h"
+#include "shell/services/loading.h"
+#include "shell/services/roster.h"
 
 namespace pendrake {
 namespace {
@@ -23,13 +24,21 @@ constexpr std::pair<const EventType<>*, const char*> REPORTED_EVENTS[] = {
 
 }  // namespace
 
-MobileApi::MobileApi(GameData& game_data, OutsideServices services)
-    : PlatformApi(game_data), services_(std::move(services)), scope_(game_data.scheduler) {}
+MobileApi::MobileApi(const Machine& machine, LoadingParams& session, const Config& config, Loading& loading,
+                     Roster& roster, DeviceServices services)
+    : PlatformApi(session),
+      config_(config),
+      services_(std::move(services)),
+      stage_(machine.stage),
+      system_(machine.system),
+      loading_(loading),
+      roster_(roster),
+      scope_(machine.scheduler) {}
 
 MobileApi::~MobileApi() = default;
 
 void MobileApi::login() {
-    game_data_.utils->show_loading();
+    loading_.show_loading();
     waiting_timeout_.cancel();
     waiting_timeout_ = scope_.after(LOGIN_TIMEOUT, [this] { fail_login(); });
     if (!social_login_ && !set_up_social_login()) return fail_login();
@@ -42,10 +51,10 @@ bool MobileApi::set_up_social_login() {
         send(LOGIN_INFO, {"the social-login service works only on iOS"});
         return false;
     }
-    std::unique_ptr<SocialLogin> service = services_.social_login(game_data_);
+    std::unique_ptr<SocialLogin> service = services_.social_login();
     if (!service->supports_facebook()) return false;
     social_login_ = std::move(service);
-    social_login_->init_facebook(game_data_.config->facebook_app_id);
+    social_login_->init_facebook(config_->facebook_app_id);
     listen_to_social_login();
     return true;
 }
@@ -65,7 +74,7 @@ void MobileApi::listen_to_social_login() {
         send(LOGIN_INFO, {"-fb_request_failed"});
     });
     on(SocialLogin::LOGGED_OUT, [this] {
-        game_data_.loading_params.user_id = LoadingParams::GUEST;
+        session_.user_id = LoadingParams::GUEST;
         send(LOGOUT_COMPLETE);
         send(LOGIN_INFO2, {"-fb_logged_out"});
     });
@@ -79,7 +88,7 @@ void MobileApi::listen_to_social_login() {
 }
 
 void MobileApi::stop_waiting() {
-    game_data_.utils->hide_loading();
+    loading_.hide_loading();
     waiting_timeout_.cancel();
 }
 
@@ -98,15 +107,14 @@ void MobileApi::request_own_profile() {
 }
 
 void MobileApi::complete_login(const UserInfo& user) {
-    game_data_.roster.users_info[user.user_id] = user;
-    LoadingParams& session = game_data_.loading_params;
-    session.php_url = game_data_.config->urls.php_url;
-    session.user_id = user.user_id;
-    session.net_id = NetId::fb;
-    session.session_key = "none";
+    roster_.users_info[user.user_id] = user;
+    session_.php_url = config_->urls.php_url;
+    session_.user_id = user.user_id;
+    session_.net_id = NetId::fb;
+    session_.session_key = "none";
     // The game server believes nobody's word for who the player is but the network's.
-    session.auth_sig = social_login_->session_proof();
-    session.app_id = game_data_.config->facebook_app_id;
+    session_.auth_sig = social_login_->session_proof();
+    session_.app_id = config_->facebook_app_id;
     send(LOGIN_COMPLETE);
 }
 
@@ -144,15 +152,15 @@ void MobileApi::show_invite(const InviteParams& params) {
 void MobileApi::purchase_item(const ShopItem&) { send(API_INFO, {"TRYING purchase item inside mobile API"}); }
 
 void MobileApi::update_admob() {
-    const Settings::Admob& settings = game_data_.config->admob;
+    const Settings::Admob& settings = config_->admob;
     if (!settings.available || !services_.ads) return;
-    admob_ = services_.ads(game_data_);
+    admob_ = services_.ads();
     admob_->set_keys(settings.banner_key, settings.interstitial_key);
     admob_->preload_interstitial();
 }
 
 void MobileApi::ads_show(AdId ad_id) {
-    if (ad_id == AdId::interstitial && game_data_.config->admob.available) admob_show();
+    if (ad_id == AdId::interstitial && config_->admob.available) admob_show();
 }
 
 bool MobileApi::admob_show() {
@@ -164,12 +172,12 @@ bool MobileApi::admob_show() {
 }
 
 void MobileApi::set_aspect_ratio() {
-    scope_.listen(game_data_.system, APPLICATION_DEACTIVATED, [this] { send(DEACTIVATE); });
-    scope_.listen(game_data_.system, APPLICATION_ACTIVATED, [this] { send(ACTIVATE); });
+    scope_.listen(system_, APPLICATION_DEACTIVATED, [this] { send(DEACTIVATE); });
+    scope_.listen(system_, APPLICATION_ACTIVATED, [this] { send(ACTIVATE); });
 }
 
 void MobileApi::add_back_key_listener() {
-    scope_.listen(game_data_.stage, KEY_DOWN, [this](const KeyEvent& event) {
+    scope_.listen(stage_, KEY_DOWN, [this](const KeyEvent& event) {
         if (event.key == BACK_KEY) send(BACK_KEY_PRESSED, {.key_event = event});
     });
 }

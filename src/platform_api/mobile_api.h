@@ -1,17 +1,24 @@
 #pragma once
 
 #include "engine/json_view.h"
+#include "engine/machine.h"
 #include "engine/scope.h"
 #include "platform_api/outside_services.h"
 #include "shell/services/platform_api.h"
 
 namespace pendrake {
 
+class Config;
+class Loading;
+struct Roster;
+
 /// The base of the front ends that run as an application on a device: Facebook login and friends through the device's
 /// service, interstitial ads, focus and the Back key.
 class MobileApi : public PlatformApi {
 public:
-    MobileApi(GameData& game_data, OutsideServices services);
+    /// The roster takes the player's own profile at login, and `loading` shows the wait for it.
+    MobileApi(const Machine& machine, LoadingParams& session, const Config& config, Loading& loading, Roster& roster,
+              DeviceServices services);
     ~MobileApi() override;
 
     bool is_mobile() const override { return true; }
@@ -35,7 +42,8 @@ protected:
     void set_aspect_ratio();
     void add_back_key_listener();
 
-    OutsideServices services_;
+    const Config& config_;
+    DeviceServices services_;
 
 private:
     /// Returns whether there is a service to log in with.
@@ -47,6 +55,10 @@ private:
     void complete_login(const UserInfo& user);
     UserInfo read_profile(JsonView profile) const;
 
+    Stage& stage_;
+    System& system_;
+    Loading& loading_;
+    Roster& roster_;
     std::unique_ptr<SocialLogin> social_login_;
     std::unique_ptr<AdService> admob_;
     Handle waiting_timeout_;

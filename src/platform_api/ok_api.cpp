@@ -5,8 +5,9 @@
 #include "engine/json.h"
 #include "engine/log.h"
 #include "engine/strings.h"
-#include "shell/services/game_data.h"
-#include "shell/services/game_utils.h"
+#include "shell/services/phrases.h"
+#include "shell/services/roster.h"
+#include "shell/services/user_data.h"
 #include "utils/address.h"
 #include "utils/network_proofs.h"
 
@@ -35,20 +36,24 @@ FriendsReply read_friends(JsonView page_reply) {
 
 }  // namespace
 
-OkApi::OkApi(GameData& game_data, const StartParams& params, const OutsideServices& services)
-    : PageApi(game_data, create_service(services.ok_page, game_data, params)),
-      connection_(create_service(services.ok_connection, game_data, params)),
-      http_(game_data),
-      scope_(game_data.scheduler) {}
+OkApi::OkApi(const Machine& machine, LoadingParams& session, UserData& record, const Roster& roster, Phrases& phrases,
+             std::unique_ptr<HostPage> page, std::unique_ptr<OkConnection> connection)
+    : PageApi(session, record, machine.system, std::move(page)),
+      record_(record),
+      roster_(roster),
+      phrases_(phrases),
+      connection_(std::move(connection)),
+      http_(machine),
+      scope_(machine.scheduler) {}
 
 void OkApi::init() {
     if (!connection_) return;
     scope_.listen(*connection_, OkConnection::ESTABLISHED, [this] { send(API_READY); });
     scope_.listen(*connection_, OkConnection::FAILED, [] { log::warning("the connection to OK's page failed"); });
-    connection_->open(game_data_.loading_params.apiconnection);
+    connection_->open(session_.apiconnection);
 }
 
-void OkApi::get_user(UsersCallback callback) { get_users({game_data_.loading_params.user_id}, std::move(callback)); }
+void OkApi::get_user(UsersCallback callback) { get_users({session_.user_id}, std::move(callback)); }
 
 void OkApi::get_users(const std::vector<std::string>& user_ids, UsersCallback callback) {
     users_get(user_ids, LONG_FIELDS, std::move(callback));
@@ -57,7 +62,7 @@ void OkApi::get_users(const std::vector<std::string>& user_ids, UsersCallback ca
 void OkApi::get_friends(UsersCallback callback) {
     request("friends.getAppUsers", {.on_complete = [this, callback](JsonView reply) {
                 std::vector<std::string> ids = reply["uids"].texts();
-                ids.push_back(game_data_.loading_params.user_id);
+                ids.push_back(session_.user_id);
                 users_get(ids, SHORT_FIELDS, callback);
             }});
 }
@@ -65,7 +70,7 @@ void OkApi::get_friends(UsersCallback callback) {
 void OkApi::get_invitable_friends(UsersCallback callback) {
     request("friends.get", {.on_complete = [this, callback](JsonView reply) {
                 std::vector<std::string> ids = reply.texts();
-                std::erase_if(ids, [this](const std::string& id) { return game_data_.roster.users_info.contains(id); });
+                std::erase_if(ids, [this](const std::string& id) { return roster_.users_info.contains(id); });
                 users_get(ids, SHORT_FIELDS, callback);
             }});
 }
@@ -91,7 +96,7 @@ void OkApi::users_get(const std::vector<std::string>& user_ids, const std::strin
 
 void OkApi::purchase_item(const ShopItem& item) {
     payment_item_id_ = item.item_id;
-    game_data_.user_data.set_purchase_item(item);
+    record_.set_purchase_item(item);
     send(CHECK_PURCHASE);
     open_dialog({{"call_id", "purchase"},
                  {"name", item.item_id},
@@ -123,8 +128,8 @@ void OkApi::open_dialog(const Json& page_call) {
 
 void OkApi::show_friend_ask() {
     if (!connection_) return;
-    connection_->show_notification(game_data_.utils->get_text({"general", "network", "ask_gift"}),
-                                   "user_cage" + game_data_.loading_params.user_id);
+    connection_->show_notification(phrases_.get_text({"general", "network", "ask_gift"}),
+                                   "user_cage" + session_.user_id);
 }
 
 void OkApi::set_window_size(int width, int height) {
@@ -138,7 +143,7 @@ void OkApi::flash_call(JsonView page_reply) {
     const bool accepted = page_reply["result"].text() == "ok";
     if (method == "showPayment") {
         // The poll of the game server may have completed the purchase already.
-        const bool pending = game_data_.user_data.purchase_item().has_value();
+        const bool pending = record_.purchase_item().has_value();
         if (!accepted) send(PURCHASE_FAILED, {.item_id = payment_item_id_});
         if (accepted && pending) send(PURCHASE_COMPLETE, {.item_id = payment_item_id_});
     }
@@ -165,13 +170,13 @@ void OkApi::request(const std::string& method, RequestOptions options) {
         if (JsonView(*reply)["error_code"].exists()) return fail(*reply);
         if (on_complete) on_complete(*reply);
     };
-    const std::string address = game_data_.loading_params.api_server + "fb.do";
+    const std::string address = session_.api_server + "fb.do";
     http_.file_load({with_query(address, {params.begin(), params.end()})}, take_reply, {},
                     [fail] { fail("IO_ERROR"); });
 }
 
 std::string OkApi::signature(RestParams& params) const {
-    const LoadingParams& session = game_data_.loading_params;
+    const LoadingParams& session = session_;
     params.insert({{"application_key", session.app_id}, {"session_key", session.session_key}, {"format", "JSON"}});
     return ok_parameters_signature(params, session.session_secret_key);
 }

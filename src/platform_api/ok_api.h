@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform_api/ok_connection.h"
-#include "platform_api/outside_services.h"
 #include "platform_api/page_api.h"
 #include "utils/utils.h"
 
 namespace pendrake {
+
+class Phrases;
+struct Roster;
 
 /// The front end inside a page of OK. Profiles come from the network's REST interface, and dialogs from the page.
 class OkApi : public PageApi {
@@ -21,7 +23,9 @@ public:
         ReplyCallback on_error;
     };
 
-    OkApi(GameData& game_data, const StartParams& params, const OutsideServices& services);
+    /// The record keeps the item that is being bought; whom the roster knows is not invited again.
+    OkApi(const Machine& machine, LoadingParams& session, UserData& record, const Roster& roster, Phrases& phrases,
+          std::unique_ptr<HostPage> page, std::unique_ptr<OkConnection> connection);
 
     void init() override;
     void login() override { send(LOGIN_COMPLETE); }
@@ -54,6 +58,9 @@ private:
     void flash_call(JsonView page_reply) override;
     void open_dialog(const Json& page_call);
 
+    UserData& record_;
+    const Roster& roster_;
+    Phrases& phrases_;
     std::string payment_item_id_;
     std::unique_ptr<OkConnection> connection_;
     Utils http_;

@@ -15,7 +15,8 @@ class SocialLogin;
 class VkContainer;
 struct GameData;
 
-/// How a front end creates each of the platform's services. One that the device does not support is left empty.
+/// How the game creates each of the platform's services, from what the game is made of. One that the device does not
+/// support is left empty.
 struct OutsideServices {
     template <class Service>
     using Factory = std::function<std::unique_ptr<Service>(GameData&)>;
@@ -32,11 +33,15 @@ struct OutsideServices {
     WebFactory<VkContainer> vk_container;
 };
 
-/// Null when the page does not offer the service.
+/// Creates a service for a front end that wants it only later, if at all. Empty when the platform has no such service.
 template <class Service>
-std::unique_ptr<Service> create_service(const OutsideServices::WebFactory<Service>& factory, GameData& game_data,
-                                        const StartParams& params) {
-    return factory ? factory(game_data, params) : nullptr;
-}
+using Maker = std::function<std::unique_ptr<Service>()>;
+
+/// The device's services, as the mobile front ends create them.
+struct DeviceServices {
+    Maker<Billing> billing;
+    Maker<SocialLogin> social_login;
+    Maker<AdService> ads;
+};
 
 }  // namespace pendrake

@@ -2,15 +2,22 @@
 
 #include "engine/json.h"
 #include "engine/log.h"
+#include "engine/system.h"
+#include "shell/services/user_data.h"
 
 namespace pendrake {
 
-PageApi::PageApi(GameData& game_data, std::unique_ptr<HostPage> page) : SocialApi(game_data), page_(std::move(page)) {
+PageApi::PageApi(LoadingParams& session, const UserData& record, System& system, std::unique_ptr<HostPage> page)
+    : SocialApi(session), record_(record), system_(system), page_(std::move(page)) {
     if (!page_) return;
     page_->add_callback("flash_call", [this](JsonView page_reply) {
         if (!page_reply.is_record()) return log::warning("the page's reply is not a record");
         flash_call(page_reply);
     });
+}
+
+void PageApi::leave_full_screen() {
+    if (record_.full_screen()) system_.set_full_screen(false);
 }
 
 void PageApi::js_call(const Json& page_call) {

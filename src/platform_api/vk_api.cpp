@@ -2,7 +2,6 @@
 
 #include "engine/json.h"
 #include "engine/log.h"
-#include "shell/services/game_data.h"
 
 namespace pendrake {
 namespace {
@@ -23,11 +22,11 @@ UserInfo read_profile(JsonView profile) {
 
 }  // namespace
 
-VkApi::VkApi(GameData& game_data, OutsideServices services)
-    : SocialApi(game_data), services_(std::move(services)), server_utils_(game_data), scope_(game_data.scheduler) {}
+VkApi::VkApi(const Machine& machine, LoadingParams& session, Maker<VkContainer> container)
+    : SocialApi(session), create_container_(std::move(container)), server_utils_(machine), scope_(machine.scheduler) {}
 
 void VkApi::init() {
-    container_ = create_service(services_.vk_container, game_data_, game_data_.loading_params.flash_vars);
+    if (create_container_) container_ = create_container_();
     if (!container_) return;
     scope_.listen(*container_, VkContainer::CONNECTION_INIT, [this] { become_ready(); });
     scope_.listen(*container_, VkContainer::ORDER_SUCCESS, [this] { send(PURCHASE_COMPLETE, {.item_id = item_id_}); });
@@ -47,7 +46,7 @@ void VkApi::open_box(const std::string& name, const Json& argument) {
     if (container_) container_->call_method(name, argument);
 }
 
-void VkApi::get_user(UsersCallback callback) { users_get(game_data_.loading_params.user_id, std::move(callback)); }
+void VkApi::get_user(UsersCallback callback) { users_get(session_.user_id, std::move(callback)); }
 
 void VkApi::get_friends(UsersCallback callback) {
     api("friends.getAppUsers", {}, [this, callback](JsonView reply) {
@@ -66,7 +65,7 @@ void VkApi::users_get(const std::string& user_ids, UsersCallback callback) {
 }
 
 void VkApi::check_group(const std::string& group_id, std::function<void(bool)> callback) {
-    api("groups.isMember", {{"group_id", group_id}, {"user_id", game_data_.loading_params.user_id}},
+    api("groups.isMember", {{"group_id", group_id}, {"user_id", session_.user_id}},
         [callback](JsonView reply) { callback(reply.integer() == 1); });
 }
 
@@ -93,12 +92,11 @@ void VkApi::wall_post(const Json& record) {
 }
 
 void VkApi::upload_picture(const Post& post, const std::string& upload_url) {
-    const LoadingParams& session = game_data_.loading_params;
-    const FormFields form{{"app_id", session.app_id},           {"user_id", session.user_id},
-                          {"session_key", session.session_key}, {"auth_key", session.auth_sig},
-                          {"image_url", post.photo_url},        {"upload_url", upload_url}};
+    const FormFields form{{"app_id", session_.app_id},           {"user_id", session_.user_id},
+                          {"session_key", session_.session_key}, {"auth_key", session_.auth_sig},
+                          {"image_url", post.photo_url},         {"upload_url", upload_url}};
     // The base URL ends in a slash already.
-    server_utils_.server_request({session.php_url + "upload_image.php", form}, [this, post](const std::string& text) {
+    server_utils_.server_request({session_.php_url + "upload_image.php", form}, [this, post](const std::string& text) {
         if (const std::optional<Json> upload = parse_json(text)) return save_picture(post, *upload);
         log::warning("the answer to the upload of a picture is not JSON");
         send(LOADED);

@@ -10,7 +10,8 @@ namespace pendrake {
 /// The front end inside a page of VK. All but the upload of a picture goes through the page's container.
 class VkApi : public SocialApi {
 public:
-    VkApi(GameData& game_data, OutsideServices services);
+    /// The container is created once the listeners are in place.
+    VkApi(const Machine& machine, LoadingParams& session, Maker<VkContainer> container);
 
     void init() override;
     void login() override { send(LOGIN_COMPLETE); }
@@ -52,7 +53,7 @@ private:
     /// A step of a post: when it fails, the wait for the post ends.
     void post_step(const std::string& method, const Json& params, VkContainer::Callback on_complete);
 
-    OutsideServices services_;
+    Maker<VkContainer> create_container_;
     std::unique_ptr<VkContainer> container_;
     std::string item_id_;
     Utils server_utils_;

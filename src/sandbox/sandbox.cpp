@@ -6,34 +6,30 @@
 #include "sandbox/sandbox_login.h"
 #include "sandbox/sandbox_ok.h"
 #include "sandbox/sandbox_vk.h"
+#include "shell/services/game_data.h"
 
 namespace pendrake {
-namespace {
 
-template <class StandIn>
-std::unique_ptr<StandIn> create(GameData& game_data) {
-    return std::make_unique<StandIn>(game_data);
-}
-
-template <class StandIn>
-std::unique_ptr<StandIn> create_in_page(GameData& game_data, const StartParams& params) {
-    if constexpr (std::is_constructible_v<StandIn, GameData&, const StartParams&>) {
-        return std::make_unique<StandIn>(game_data, params);
-    } else {
-        return create<StandIn>(game_data);
-    }
-}
-
-}  // namespace
-
+/// Each stand-in is handed what it uses of the game.
 Sandbox::Sandbox() {
-    billing = create<SandboxBilling>;
-    social_login = create<SandboxLogin>;
-    ads = create<SandboxAds>;
-    ok_page = create_in_page<SandboxOkPage>;
-    ok_connection = create_in_page<SandboxOkConnection>;
-    facebook_page = create_in_page<SandboxFacebookPage>;
-    vk_container = create_in_page<SandboxVkContainer>;
+    billing = [](GameData& game) { return std::make_unique<SandboxBilling>(game.ui(), game.stage, game.config); };
+    social_login = [](GameData& game) {
+        return std::make_unique<SandboxLogin>(game.ui(), game.stage, game.config, game.loading_params);
+    };
+    ads = [](GameData& game) { return std::make_unique<SandboxAds>(game.ui(), game.stage); };
+    ok_page = [](GameData& game, const StartParams& params) {
+        return std::make_unique<SandboxOkPage>(game, game.ui(), game.config, game.loading_params, params);
+    };
+    ok_connection = [](GameData& game, const StartParams&) {
+        return std::make_unique<SandboxOkConnection>(game.ui(), game.stage);
+    };
+    facebook_page = [](GameData& game, const StartParams& params) {
+        return std::make_unique<SandboxFacebookPage>(game.ui(), game.stage, game.system, game.config,
+                                                     game.loading_params, params);
+    };
+    vk_container = [](GameData& game, const StartParams& params) {
+        return std::make_unique<SandboxVkContainer>(game.ui(), game.stage, game.config, game.loading_params, params);
+    };
 }
 
 }  // namespace pendrake

@@ -8,7 +8,7 @@ namespace pendrake {
 /// An advertising service whose one ad is a sheet that says so.
 class SandboxAds : public AdService {
 public:
-    explicit SandboxAds(GameData& game_data) : game_data_(game_data), sheet_(game_data) {}
+    SandboxAds(const UiKit& ui, Stage& stage) : phrases_(ui.phrases), sheet_(ui, stage) {}
 
     void set_keys(const std::string& /*banner_key*/, const std::string& /*interstitial_key*/) override {}
     void preload_interstitial() override { ready_ = true; }
@@ -16,11 +16,11 @@ public:
 
     void show_interstitial() override {
         ready_ = false;
-        sheet_.show(ad_sheet(game_data_));
+        sheet_.show(ad_sheet(phrases_));
     }
 
 private:
-    GameData& game_data_;
+    Phrases& phrases_;
     Sheet sheet_;
     bool ready_ = false;
 };

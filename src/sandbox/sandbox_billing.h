@@ -5,17 +5,21 @@
 
 namespace pendrake {
 
+class Config;
+class Phrases;
+
 /// A store that sells the shop's items for nothing, but only when the player says so.
 class SandboxBilling : public Billing {
 public:
-    explicit SandboxBilling(GameData& game_data);
+    SandboxBilling(const UiKit& ui, Stage& stage, const Config& config);
 
     void start(const std::string& /*public_key*/) override {}
     void purchase(const std::string& item_id) override;
     void consume(const std::string& /*item_id*/) override {}
 
 private:
-    GameData& game_data_;
+    Phrases& phrases_;
+    const Config& config_;
     Sheet sheet_;
     Scope scope_;
 };

@@ -2,11 +2,11 @@
 
 #include <fmt/core.h>
 
+#include "config/config.h"
 #include "config/test_people.h"
 #include "engine/json.h"
 #include "engine/system.h"
 #include "sandbox/sheet_contents.h"
-#include "shell/services/game_data.h"
 
 namespace pendrake {
 namespace {
@@ -26,46 +26,46 @@ std::string shared_text(JsonView page_call) {
 
 }  // namespace
 
-SandboxFacebookPage::SandboxFacebookPage(GameData& game_data, const StartParams& params)
-    : SandboxPage(game_data), player_id_(params.at("facebook")) {}
+SandboxFacebookPage::SandboxFacebookPage(const UiKit& ui, Stage& stage, const System& system, const Config& config,
+                                         const LoadingParams& session, const StartParams& params)
+    : SandboxPage(ui, stage, system, config, session), player_id_(params.at("facebook")) {}
 
 void SandboxFacebookPage::js_call(const std::string& call_id, JsonView page_call) {
     if (call_id == "login") {
         return reply({{"call_id", call_id},
                       {"user_id", player_id_},
-                      {"user_data", profile(test_account(game_data_.config->users_info, player_id_))},
+                      {"user_data", profile(test_account(config_->users_info, player_id_))},
                       {"signed_request", signed_request({{"user_id", player_id_}})}});
     }
     if (call_id == "friends") return list_friends(call_id, playing_friends(player_id_));
-    if (call_id == "invitable_friends")
-        return list_friends(call_id, other_friends(game_data_.config->users_info, player_id_));
+    if (call_id == "invitable_friends") return list_friends(call_id, other_friends(config_->users_info, player_id_));
     if (call_id == "purchase") return sell(page_call["item_id"].text());
     if (call_id == "read_request") return read_request(page_call["request_id"].text());
     if (call_id == "delete_requests") return reply({{"call_id", call_id}});
-    if (call_id == "share_achievement") return sheet_.show(request_sheet(game_data_, shared_text(page_call)));
+    if (call_id == "share_achievement") return sheet_.show(request_sheet(phrases_, shared_text(page_call)));
     if (call_id == "wall_post") {
-        return sheet_.show(request_sheet(game_data_, page_call["description"].text()), [this](bool posted) {
+        return sheet_.show(request_sheet(phrases_, page_call["description"].text()), [this](bool posted) {
             if (posted) reply({{"call_id", "wall_post"}});
         });
     }
-    if (call_id == "show_interstitial") return sheet_.show(ad_sheet(game_data_));
+    if (call_id == "show_interstitial") return sheet_.show(ad_sheet(phrases_));
     if (call_id == "show_preroll") {
-        return sheet_.show(ad_sheet(game_data_), [this](bool) { reply({{"call_id", "hide_video_ad"}}); });
+        return sheet_.show(ad_sheet(phrases_), [this](bool) { reply({{"call_id", "hide_video_ad"}}); });
     }
     send_request(call_id, page_call);
 }
 
 void SandboxFacebookPage::list_friends(const std::string& call_id, const std::vector<std::string>& user_ids) const {
     Json profiles = Json::array();
-    for (const std::string& id : user_ids) profiles.push_back(profile(test_account(game_data_.config->users_info, id)));
+    for (const std::string& id : user_ids) profiles.push_back(profile(test_account(config_->users_info, id)));
     reply({{"call_id", call_id}, {"response", {{"data", profiles}}}});
 }
 
 void SandboxFacebookPage::sell(const std::string& item_id) {
-    sheet_.show(purchase_sheet(game_data_, item_id), [this, item_id](bool bought) {
+    sheet_.show(purchase_sheet(phrases_, config_, item_id), [this, item_id](bool bought) {
         Json page_reply{{"call_id", "purchase"}, {"item_id", item_id}};
         if (bought) {
-            const ShopItem* item = game_data_.config->shop_item(item_id);
+            const ShopItem* item = config_->shop_item(item_id);
             const Json payment{{"payment_id", unique_id()},
                                {"amount", fmt::format("{:.2f}", item ? item->price : 0)},
                                {"currency", "USD"},
@@ -79,8 +79,7 @@ void SandboxFacebookPage::sell(const std::string& item_id) {
 }
 
 std::string SandboxFacebookPage::signed_request(Json payload) const {
-    payload["issued_at"] =
-        std::chrono::floor<std::chrono::seconds>(game_data_.system.device_time()).time_since_epoch().count();
+    payload["issued_at"] = std::chrono::floor<std::chrono::seconds>(system_.device_time()).time_since_epoch().count();
     return facebook_signed_request(payload, secret_);
 }
 
@@ -89,7 +88,7 @@ void SandboxFacebookPage::send_request(const std::string& call_id, JsonView page
         {"call_id", call_id},
         {"level_id", page_call["level_id"].integer()},
         {"response", {{"request", unique_id()}, {"to", recipients(page_call, call_id == "friends_invite")}}}};
-    sheet_.show(request_sheet(game_data_, page_call["message"].text()), [this, call_id, page_reply](bool sent) {
+    sheet_.show(request_sheet(phrases_, page_call["message"].text()), [this, call_id, page_reply](bool sent) {
         if (sent) return reply(page_reply);
         if (call_id != "friends_invite") reply({{"call_id", call_id}, {"response", {{"to", Json::array()}}}});
     });

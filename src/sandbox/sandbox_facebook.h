@@ -10,7 +10,8 @@ namespace pendrake {
 /// payments as Facebook would.
 class SandboxFacebookPage : public SandboxPage {
 public:
-    SandboxFacebookPage(GameData& game_data, const StartParams& params);
+    SandboxFacebookPage(const UiKit& ui, Stage& stage, const System& system, const Config& config,
+                        const LoadingParams& session, const StartParams& params);
 
 private:
     void js_call(const std::string& call_id, JsonView page_call) override;

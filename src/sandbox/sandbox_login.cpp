@@ -1,9 +1,10 @@
 #include "sandbox/sandbox_login.h"
 
+#include "config/config.h"
 #include "config/test_people.h"
 #include "engine/json.h"
 #include "sandbox/sheet_contents.h"
-#include "shell/services/game_data.h"
+#include "shell/services/loading_params.h"
 #include "utils/network_proofs.h"
 
 namespace pendrake {
@@ -17,8 +18,8 @@ Json profile(const UserInfo& user) {
 
 }  // namespace
 
-SandboxLogin::SandboxLogin(GameData& game_data)
-    : game_data_(game_data), sheet_(game_data), scope_(game_data.scheduler) {}
+SandboxLogin::SandboxLogin(const UiKit& ui, Stage& stage, const Config& config, const LoadingParams& session)
+    : phrases_(ui.phrases), config_(config), session_(session), sheet_(ui, stage), scope_(ui.scheduler) {}
 
 void SandboxLogin::authenticate(const std::string& /*permissions*/) { set_authenticated(true); }
 
@@ -32,13 +33,13 @@ void SandboxLogin::set_authenticated(bool authenticated) {
 }
 
 void SandboxLogin::request_profile(ReplyCallback callback) {
-    reply_later(std::move(callback), Json::array({profile(test_account(game_data_.config->users_info, PLAYER_ID))}));
+    reply_later(std::move(callback), Json::array({profile(test_account(config_->users_info, PLAYER_ID))}));
 }
 
 void SandboxLogin::request_friends(ReplyCallback callback) {
     Json reply;
-    for (const std::string& id : playing_friends(game_data_.loading_params.user_id))
-        reply["data"]["data"] += profile(test_account(game_data_.config->users_info, id));
+    for (const std::string& id : playing_friends(session_.user_id))
+        reply["data"]["data"] += profile(test_account(config_->users_info, id));
     reply_later(std::move(callback), std::move(reply));
 }
 
@@ -51,7 +52,7 @@ void SandboxLogin::reply_later(ReplyCallback callback, Json reply) {
 
 /// The title that it is given is always English, so the sheet has its own.
 void SandboxLogin::show_request_dialog(const std::string& message, const std::string& /*title*/) {
-    sheet_.show(request_sheet(game_data_, message),
+    sheet_.show(request_sheet(phrases_, message),
                 [this](bool sent) { send(sent ? DIALOG_FINISHED : DIALOG_CANCELED); });
 }
 
@@ -61,7 +62,7 @@ std::string SandboxLogin::session_proof() const {
 }
 
 std::string SandboxLogin::picture_url(const std::string& user_id) const {
-    return test_account(game_data_.config->users_info, user_id).pic_big;
+    return test_account(config_->users_info, user_id).pic_big;
 }
 
 }  // namespace pendrake

@@ -5,12 +5,17 @@
 
 namespace pendrake {
 
+class Config;
+class Phrases;
+struct LoadingParams;
+
 /// A social network on which the player is always the same test account, with the first few test users for friends.
 class SandboxLogin : public SocialLogin {
 public:
     static constexpr const char* PLAYER_ID = "1000";
 
-    explicit SandboxLogin(GameData& game_data);
+    /// The test users are the configuration's, and the session says who is asking for friends.
+    SandboxLogin(const UiKit& ui, Stage& stage, const Config& config, const LoadingParams& session);
 
     bool supports_facebook() const override { return true; }
     void init_facebook(const std::string& /*app_id*/) override {}
@@ -30,7 +35,9 @@ private:
     void set_authenticated(bool authenticated);
     void reply_later(ReplyCallback callback, Json reply);
 
-    GameData& game_data_;
+    Phrases& phrases_;
+    const Config& config_;
+    const LoadingParams& session_;
     bool authenticated_ = false;
     Sheet sheet_;
     Scope scope_;

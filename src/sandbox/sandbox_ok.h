@@ -8,11 +8,14 @@
 
 namespace pendrake {
 
+class Config;
+
 /// A page of OK. As the network would, it signs the session that its parameters name, unless they carry an `auth_sig`
 /// of their own, and tells the game server of a payment, signed, before it tells the game.
 class SandboxOkPage : public SandboxPage {
 public:
-    SandboxOkPage(GameData& game_data, const StartParams& params);
+    SandboxOkPage(const Machine& machine, const UiKit& ui, const Config& config, LoadingParams& session,
+                  const StartParams& params);
 
 private:
     void js_call(const std::string& call_id, JsonView page_call) override;
@@ -25,7 +28,7 @@ private:
 
 class SandboxOkConnection : public OkConnection {
 public:
-    explicit SandboxOkConnection(GameData& game_data);
+    SandboxOkConnection(const UiKit& ui, Stage& stage);
 
     void open(const std::string& name) override;
     void show_notification(const std::string& text, const std::string& data) override;
@@ -33,7 +36,7 @@ public:
     void set_window_size(const std::string& /*width*/, const std::string& /*height*/) override {}
 
 private:
-    GameData& game_data_;
+    Phrases& phrases_;
     Sheet sheet_;
     Scope scope_;
 };

@@ -2,11 +2,12 @@
 
 #include <fmt/core.h>
 
+#include "config/config.h"
 #include "config/test_people.h"
 #include "engine/json.h"
 #include "engine/strings.h"
 #include "engine/system.h"
-#include "shell/services/game_data.h"
+#include "shell/services/loading_params.h"
 
 namespace pendrake {
 namespace {
@@ -15,7 +16,14 @@ constexpr std::size_t PICKED_FOR_THE_PLAYER = 3;
 
 }  // namespace
 
-SandboxPage::SandboxPage(GameData& game_data) : game_data_(game_data), sheet_(game_data), scope_(game_data.scheduler) {}
+SandboxPage::SandboxPage(const UiKit& ui, Stage& stage, const System& system, const Config& config,
+                         const LoadingParams& session)
+    : phrases_(ui.phrases),
+      system_(system),
+      config_(config),
+      session_(session),
+      sheet_(ui, stage),
+      scope_(ui.scheduler) {}
 
 void SandboxPage::call(const std::string& /*function*/, const Json& record) {
     scope_.next_frame([this, record] { js_call(JsonView(record)["call_id"].text("friends_invite"), record); });
@@ -31,15 +39,13 @@ std::vector<std::string> SandboxPage::recipients(JsonView page_call, bool inviti
     if (const std::string ids = users.text(page_call["user_id"].text()); !ids.empty()) return split(ids, ';');
 
     std::vector<std::string> picked =
-        inviting ? other_friends(game_data_.config->users_info, game_data_.loading_params.user_id)
-                 : playing_friends(game_data_.loading_params.user_id);
+        inviting ? other_friends(config_->users_info, session_.user_id) : playing_friends(session_.user_id);
     picked.resize(std::min(picked.size(), PICKED_FOR_THE_PLAYER));
     return picked;
 }
 
 std::string SandboxPage::unique_id() {
-    return fmt::format("{}-{}-{}", game_data_.loading_params.user_id,
-                       game_data_.system.device_time().time_since_epoch().count(), ++ids_given_);
+    return fmt::format("{}-{}-{}", session_.user_id, system_.device_time().time_since_epoch().count(), ++ids_given_);
 }
 
 }  // namespace pendrake

@@ -5,10 +5,17 @@
 
 namespace pendrake {
 
+class Config;
+class Phrases;
+class System;
+struct LoadingParams;
+
 /// What the stand-ins for the networks' pages share. Their dialogs are sheets.
 class SandboxPage : public HostPage {
 public:
-    explicit SandboxPage(GameData& game_data);
+    /// The test users are the configuration's, and the session says who the player is.
+    SandboxPage(const UiKit& ui, Stage& stage, const System& system, const Config& config,
+                const LoadingParams& session);
 
     void add_callback(const std::string& /*name*/, Callback callback) override { flash_call_ = std::move(callback); }
     void call(const std::string& function, const Json& record) override;
@@ -23,7 +30,10 @@ protected:
     /// For a payment or a request: no other player, and no other run, gets the same.
     std::string unique_id();
 
-    GameData& game_data_;
+    Phrases& phrases_;
+    const System& system_;
+    const Config& config_;
+    const LoadingParams& session_;
     Sheet sheet_;
     Scope scope_;
 

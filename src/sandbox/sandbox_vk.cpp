@@ -1,10 +1,10 @@
 #include "sandbox/sandbox_vk.h"
 
+#include "config/config.h"
 #include "config/test_people.h"
 #include "engine/json.h"
 #include "engine/strings.h"
 #include "sandbox/sheet_contents.h"
-#include "shell/services/game_data.h"
 #include "utils/network_proofs.h"
 
 namespace pendrake {
@@ -12,10 +12,10 @@ namespace {
 
 constexpr int BAD_CALL = 3;
 
-Json profiles(const GameData& game_data, const std::string& user_ids) {
+Json profiles(const Config& config, const std::string& user_ids) {
     Json list = Json::array();
     for (const std::string& id : split(user_ids, ',')) {
-        const UserInfo user = test_account(game_data.config->users_info, id);
+        const UserInfo user = test_account(config->users_info, id);
         list.push_back({{"uid", id},
                         {"first_name", user.first_name},
                         {"last_name", user.last_name},
@@ -27,9 +27,9 @@ Json profiles(const GameData& game_data, const std::string& user_ids) {
 
 }  // namespace
 
-SandboxVkContainer::SandboxVkContainer(GameData& game_data, const StartParams& params)
-    : game_data_(game_data), sheet_(game_data), scope_(game_data.scheduler) {
-    LoadingParams& session = game_data.loading_params;
+SandboxVkContainer::SandboxVkContainer(const UiKit& ui, Stage& stage, const Config& config, LoadingParams& session,
+                                       const StartParams& params)
+    : phrases_(ui.phrases), config_(config), session_(session), sheet_(ui, stage), scope_(ui.scheduler) {
     if (!params.contains("auth_key")) {
         session.auth_sig = vk_session_signature(session.app_id, session.user_id, NetworkSecrets::from_environment().vk);
     }
@@ -43,11 +43,10 @@ void SandboxVkContainer::api(const std::string& method, const Json& params, Call
 }
 
 Json SandboxVkContainer::respond(const std::string& method, JsonView params) const {
-    if (method == "getProfiles") return profiles(game_data_, params["uids"].text());
-    if (method == "friends.getAppUsers" || method == "friends.getOnline")
-        return playing_friends(game_data_.loading_params.user_id);
+    if (method == "getProfiles") return profiles(config_, params["uids"].text());
+    if (method == "friends.getAppUsers" || method == "friends.getOnline") return playing_friends(session_.user_id);
     if (method == "getUserBalance" || method == "groups.isMember") return 0;
-    if (method == "photos.getWallUploadServer") return {{"upload_url", game_data_.loading_params.php_url + "wall"}};
+    if (method == "photos.getWallUploadServer") return {{"upload_url", session_.php_url + "wall"}};
     if (method == "photos.saveWallPhoto" && params["photo"].exists()) {
         return Json::array({Json{{"id", "photo" + params["photo"].text()}}});
     }
@@ -56,10 +55,10 @@ Json SandboxVkContainer::respond(const std::string& method, JsonView params) con
 }
 
 void SandboxVkContainer::call_method(const std::string& name, const Json& argument) {
-    if (name == "showInviteBox") return sheet_.show(request_sheet(game_data_, ""));
+    if (name == "showInviteBox") return sheet_.show(request_sheet(phrases_, ""));
     const JsonView item_id = JsonView(argument)["item"];
-    if (!item_id.exists()) return sheet_.show(ad_sheet(game_data_));
-    sheet_.show(purchase_sheet(game_data_, item_id.text()),
+    if (!item_id.exists()) return sheet_.show(ad_sheet(phrases_));
+    sheet_.show(purchase_sheet(phrases_, config_, item_id.text()),
                 [this](bool bought) { send(bought ? ORDER_SUCCESS : ORDER_CANCEL); });
 }
 

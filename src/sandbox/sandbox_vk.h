@@ -6,11 +6,15 @@
 
 namespace pendrake {
 
+class Config;
+
 /// A container of VK that answers the REST calls by itself. As VK's page would, it signs the session that its
 /// parameters name, unless they carry an `auth_key` of their own.
 class SandboxVkContainer : public VkContainer {
 public:
-    SandboxVkContainer(GameData& game_data, const StartParams& params);
+    /// The test users are the configuration's.
+    SandboxVkContainer(const UiKit& ui, Stage& stage, const Config& config, LoadingParams& session,
+                       const StartParams& params);
 
     void api(const std::string& method, const Json& params, Callback on_complete, Callback on_error) override;
     void call_method(const std::string& name, const Json& argument) override;
@@ -19,7 +23,9 @@ private:
     /// Null for a call that is refused.
     Json respond(const std::string& method, JsonView params) const;
 
-    GameData& game_data_;
+    Phrases& phrases_;
+    const Config& config_;
+    const LoadingParams& session_;
     Sheet sheet_;
     Scope scope_;
 };

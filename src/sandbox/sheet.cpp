@@ -1,10 +1,11 @@
 #include "sandbox/sheet.h"
 
+#include <utility>
+
 #include "engine/assets/bundle.h"
 #include "engine/display/stage.h"
 #include "engine/display/text_field.h"
-#include "shell/services/game_data.h"
-#include "shell/services/game_utils.h"
+#include "shell/services/phrases.h"
 
 namespace pendrake {
 namespace {
@@ -13,7 +14,7 @@ constexpr Duration OPENING_TIME = 250ms;
 
 }  // namespace
 
-Sheet::Sheet(GameData& game_data) : game_data_(game_data), scope_(game_data.scheduler) {}
+Sheet::Sheet(const UiKit& ui, Stage& stage) : ui_(ui), stage_(stage), scope_(ui.scheduler) {}
 
 Sheet::~Sheet() {
     if (clip_) clip_->remove();
@@ -25,7 +26,7 @@ void Sheet::show(Content content, Answer on_answer) {
 }
 
 void Sheet::open(const Content& content) {
-    clip_ = game_data_.stage.root().add(game_data_.bundle.make("SandboxSheet"));
+    clip_ = stage_.root().add(ui_.bundle.make("SandboxSheet"));
     clip_->clip("subject").go_to_and_stop(content.subject);
     clip_->clip("detail").go_to_and_stop(content.price.empty() ? "words" : "price");
     clip_->text("title_txt").set_text(content.title);
@@ -50,7 +51,7 @@ void Sheet::set_up_buttons(const Content& content) {
     if (!content.can_cancel) return;
 
     Clip& cancel = clip_->clip("sandbox_cancel");
-    game_data_.utils->update_text(cancel.text("txt"), {"general", "sandbox", "cancel"});
+    ui_.phrases.update_text(cancel.text("txt"), {"general", "sandbox", "cancel"});
     scope_.listen(cancel, CLICK, [this] { answer(false); });
 }
 

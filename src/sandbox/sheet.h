@@ -4,10 +4,9 @@
 
 #include "engine/display/fwd.h"
 #include "engine/scope.h"
+#include "shell/services/ui_kit.h"
 
 namespace pendrake {
-
-struct GameData;
 
 /// The box in which a stand-in asks the player, above everything else on the stage. It takes all pointer input, and
 /// answers only when one of its buttons is clicked.
@@ -30,7 +29,7 @@ public:
     };
     using Answer = std::function<void(bool accepted)>;
 
-    explicit Sheet(GameData& game_data);
+    Sheet(const UiKit& ui, Stage& stage);
     ~Sheet();
 
     /// While one question is up, the next waits its turn.
@@ -46,7 +45,8 @@ private:
     void set_up_buttons(const Content& content);
     void answer(bool accepted);
 
-    GameData& game_data_;
+    const UiKit ui_;
+    Stage& stage_;
     /// The first is on the stage.
     std::deque<Question> questions_;
     ClipPtr clip_;

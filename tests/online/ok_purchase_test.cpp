@@ -10,6 +10,7 @@ TEST(OkPurchase, IsCreditedOnceWhenThePageTellsOfItBeforeThePoll) {
     game.log_in();
     game.click("user_money");
     game.click("item_buy1", 5s);
+    EXPECT_THAT(game.text("detail_txt"), testing::StartsWith("OK "));
     game.click("sandbox_buy", 1s);
     EXPECT_EQ(game.record()["money"], 1150);
     EXPECT_FALSE(game.record().contains("purchase_item"));

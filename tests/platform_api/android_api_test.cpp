@@ -11,6 +11,7 @@
 #include "sandbox/sandbox_login.h"
 #include "sandbox/sheet_contents.h"
 #include "shell/services/data_manager.h"
+#include "shell/services/phrases.h"
 #include "support/services_fixture.h"
 
 namespace pendrake {
@@ -47,11 +48,11 @@ struct FrontEnd : testing::Test, ServicesFixture {
         return api;
     }
 
-    /// Has the front end create that service, and leaves its address in `service`.
-    template <class Service>
-    auto create_into(Service*& service) {
-        return [&service](GameData& data) {
-            auto created = std::make_unique<Service>(data);
+    /// Has the front end create the service that `create` makes, and leaves its address in `service`.
+    template <class Service, class Create>
+    auto create_into(Service*& service, Create create) {
+        return [&service, create](GameData& data) {
+            std::unique_ptr<Service> created = create(data);
             service = created.get();
             return created;
         };
@@ -73,7 +74,8 @@ struct FrontEnd : testing::Test, ServicesFixture {
 
 TEST_F(FrontEnd, APurchaseWaitsForThePlayersWordAndIsConsumedEitherWay) {
     WatchedBilling* billing = nullptr;
-    services.billing = create_into(billing);
+    services.billing = create_into(
+        billing, [](GameData& data) { return std::make_unique<WatchedBilling>(data.ui(), data.stage, data.config); });
     PlatformApi& api = start();
     api.purchase_item(item(0));
     api.purchase_item(item(1));
@@ -127,7 +129,9 @@ TEST_F(FrontEnd, ALoginFillsTheSessionAndBringsFriends) {
 
 TEST_F(FrontEnd, ALoginFailsOnceHoweverItEndsAndMayStillComeLate) {
     UnansweredLogin* service = nullptr;
-    services.social_login = create_into(service);
+    services.social_login = create_into(service, [](GameData& data) {
+        return std::make_unique<UnansweredLogin>(data.ui(), data.stage, data.config, data.loading_params);
+    });
     PlatformApi& api = start();
     const EventType<>* const endings[] = {&SocialLogin::LOGIN_CANCELED, &SocialLogin::LOGIN_REFUSED,
                                           &SocialLogin::REQUEST_FAILED, nullptr};
@@ -178,11 +182,11 @@ TEST_F(FrontEnd, APageOfNoNetworkPlaysAsAGuestAndSellsAtOnce) {
 TEST_F(FrontEnd, EverySheetFitsInEveryLanguage) {
     for (const std::string& lang : game_data.config->langs) {
         user_data.set_lang(lang);
-        std::vector contents{ad_sheet(game_data), request_sheet(game_data, game_data.config->invite_message)};
-        for (const ShopItem& sold : game_data.config->shop)
-            contents.push_back(purchase_sheet(game_data, sold, "$49.99"));
+        Phrases& phrases = *game_data.phrases;
+        std::vector contents{ad_sheet(phrases), request_sheet(phrases, game_data.config->invite_message)};
+        for (const ShopItem& sold : game_data.config->shop) contents.push_back(purchase_sheet(phrases, sold, "$49.99"));
         for (const Sheet::Content& content : contents) {
-            Sheet sheet(game_data);
+            Sheet sheet(game_data.ui(), stage);
             sheet.show(content);
             stage.root().for_each_descendant([](Node& node) {
                 const auto* field = dynamic_cast<TextField*>(&node);

@@ -164,7 +164,7 @@ struct GameServer : SessionTest {
     UserData& start_again(std::string init_reply) {
         next.emplace(with(http), Config());
         next->loading_params = game_data.loading_params;
-        next->platformApi = std::make_unique<ScriptedApi>(*next);
+        next->platformApi = std::make_unique<ScriptedApi>(next->loading_params);
         next->data_manager->load_user_data(
             [this](std::optional<UserData> loaded) { next->user_data = std::move(loaded.value()); });
         serve(std::move(init_reply));

@@ -36,7 +36,7 @@ struct SessionTest : testing::Test, ServicesFixture {
                                     .auth_sig = "signature",
                                     .app_id = "app",
                                     .php_url = "https://server.test/php/"};
-        game_data.platformApi = std::make_unique<ScriptedApi>(game_data);
+        game_data.platformApi = std::make_unique<ScriptedApi>(game_data.loading_params);
         return static_cast<ScriptedApi&>(*game_data.platformApi);
     }
 

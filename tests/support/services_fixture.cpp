@@ -20,7 +20,7 @@ Config config_with(std::initializer_list<std::string_view> settings) {
 
 ServicesFixture::ServicesFixture(Config config, std::uint64_t seed)
     : TestMachine(seed), game_data(with(http), std::move(config)) {
-    game_data.platformApi = std::make_unique<PlatformApi>(game_data);
+    game_data.platformApi = std::make_unique<PlatformApi>(game_data.loading_params);
     game_data.data_manager->load_user_data([this](std::optional<UserData> record) { user_data = std::move(*record); });
     game_data.set_tables(test_tables());
 

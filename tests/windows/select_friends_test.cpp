@@ -50,7 +50,7 @@ TEST_F(FriendPicker, InvitesThoseCheckedOnEveryPage) {
     click("friend_16");
     EXPECT_THAT(text("info_txt"), HasSubstr("30"));
 
-    auto recorder = std::make_unique<RecordingApi>(game_data());
+    auto recorder = std::make_unique<RecordingApi>(game_data().loading_params);
     const RecordingApi& api = *recorder;
     game_data().platformApi = std::move(recorder);
     click("button_action");

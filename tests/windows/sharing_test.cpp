@@ -34,7 +34,7 @@ TEST_F(Sharing, PublishesOnlyWithTheBoxCheckedAndAlwaysHandsTheMapItsRecord) {
     } cases[] = {{{"check_box", "button_continue"}, 0}, {{"button_close"}, 0}, {{"button_continue"}, 1}};
 
     game_data().loading_params.app_id = "77";
-    game_data().platformApi = std::make_unique<Wall>(game_data());
+    game_data().platformApi = std::make_unique<Wall>(game_data().loading_params);
     const auto& posts = static_cast<Wall&>(*game_data().platformApi).posts;
     for (const auto& [clicks, expected] : cases) {
         int map_updates = 0;

@@ -7,8 +7,6 @@
 
 namespace pendrake {
 
-struct GameData;
-
 struct InviteParams {
     std::string call_id = "friends_invite";
     std::optional<std::string> message;
@@ -46,7 +44,8 @@ public:
     using UsersCallback = std::function<void(const std::vector<UserInfo>&)>;
     using IdsCallback = std::function<void(const std::vector<std::string>&)>;
 
-    explicit PlatformApi(GameData& game_data) : game_data_(game_data) {}
+    /// The session, which `skip_login` and the logins of the front ends fill.
+    explicit PlatformApi(LoadingParams& session) : session_(session) {}
 
     /// Called once, when the listeners are in place.
     virtual void init() {}
@@ -95,10 +94,8 @@ public:
 protected:
     /// Sends API_READY.
     void become_ready();
-    /// A network's own dialogs cannot be seen in full screen.
-    void leave_full_screen();
 
-    GameData& game_data_;
+    LoadingParams& session_;
     bool api_ready_ = false;
 };
 
