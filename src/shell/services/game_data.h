@@ -8,8 +8,8 @@
 #include "shell/services/loading_params.h"
 #include "shell/services/roster.h"
 #include "shell/services/tables.h"
-#include "shell/services/user_data.h"
 #include "shell/services/ui_kit.h"
+#include "shell/services/user_data.h"
 
 namespace pendrake {
 
