@@ -76,7 +76,7 @@ void BoostersPanel::reset(const Button& button) {
 void BoostersPanel::press(const Button& button) {
     if (!usable(button.id)) return;
     if (context_.game_data.user_data.bonuses(button.id) <= 0) {
-        const ClipPtr icon = GameUtils::copy_bitmap(*button.icon.children().front(), button.icon);
+        const ClipPtr icon = copy_bitmap(*button.icon.children().front(), button.icon);
         return send(SHOW_WINDOW, {.window_id = "buy_boosters", .bonus_id = button.id, .icon = icon});
     }
     switch (button.id) {

@@ -40,8 +40,10 @@ GamePlay::GamePlay(GameData& game_data)
       overlay_holder_(clip_->clip("overlay_holder")),
       left_panel_(context_, clip_->clip("left_panel")),
       boosters_panel_(context_, clip_->clip("boosters_panel")),
-      playing_field_(game_data, {left_panel_.get_targets_panel(), boosters_panel_, clip_->clip("tutorial_holder"),
-                                 clip_->clip("tutorial_hand_holder")}),
+      playing_field_(game_data.ui(), *game_data.clip_pool, game_data.config, game_data.random, game_data.stage,
+                     game_data.user_data, *game_data.boosters, game_data.tutorial,
+                     {left_panel_.get_targets_panel(), boosters_panel_, clip_->clip("tutorial_holder"),
+                      clip_->clip("tutorial_hand_holder")}),
       board_motion_(context_, *clip_, playing_field_.clip()),
       level_targets_(game_data),
       monster_(context_, clip_->clip("monster_holder")) {

@@ -16,8 +16,8 @@ LevelDebug::LevelDebug(GameData& game_data, GamePlay& scene)
     : game_data_(game_data),
       scene_(scene),
       admin_holder_(scene.clip().clip("admin_holder")),
-      admin_panel_(game_data),
-      box_(game_data, "DevBar"),
+      admin_panel_(game_data.ui(), game_data.config, game_data.levels, game_data.system),
+      box_(game_data.ui(), game_data.config, "DevBar"),
       scope_(game_data.scheduler) {
     scope_.listen(game_data.stage, KEY_DOWN, [this](const KeyEvent& event) { press(event.key); });
     scope_.listen(admin_panel_, SHOW_ADMIN_GAME,

@@ -52,7 +52,7 @@ void LeftPanel::destroy_panel() {
 }
 
 void LeftPanel::move_gem_money(const CollectedGem& coin) {
-    user_money_.move_gem_money(GameUtils::copy_bitmap(coin.content.part("gem"), coin.content), coin.pt);
+    user_money_.move_gem_money(copy_bitmap(coin.content.part("gem"), coin.content), coin.pt);
 }
 
 void LeftPanel::give_moves_score(Scope::Action on_complete) {

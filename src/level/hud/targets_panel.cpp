@@ -10,7 +10,7 @@ namespace {
 
 /// Of a marked gem only the mark flies.
 ClipPtr flying_picture(const CollectedGem& collected) {
-    if (!collected.gem.marked) return GameUtils::copy_bitmap(collected.content.part("gem"), collected.content);
+    if (!collected.gem.marked) return copy_bitmap(collected.content.part("gem"), collected.content);
     const Node& mark = collected.content.part("gem/mark");
     const ClipPtr picture = Clip::create();
     picture->add(Sprite::snapshot(mark, mark.local_bounds()));
