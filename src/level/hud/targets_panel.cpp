@@ -2,8 +2,8 @@
 
 #include "engine/display/clip.h"
 #include "engine/display/sprite.h"
+#include "shell/services/clip_tools.h"
 #include "shell/services/game_events.h"
-#include "shell/services/game_utils.h"
 
 namespace pendrake {
 namespace {
