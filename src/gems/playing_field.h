@@ -29,8 +29,8 @@ class PlayingField : public Emitter {
 public:
     using Callback = std::function<void()>;
 
-    /// `record` and `boosters` are the player's stock of boosters and lessons seen, which the board's boosters and its
-    /// tutorial spend and note.
+    /// The board's boosters and its tutorial read the player's stock and the lessons seen in `record`, and spend and
+    /// note them through `boosters`.
     PlayingField(const UiKit& ui, ClipPool& clip_pool, const Config& config, Random& random, Stage& stage,
                  const UserData& record, Boosters& boosters, const TutorialTable& lessons,
                  const BoardSurroundings& surroundings);

@@ -17,24 +17,24 @@ BoardLayers find_layers(const Clip& view) {
 
 }  // namespace
 
-Board::Board(const UiKit& kit, ClipPool& pool, const Config& settings, Random& chance, Stage& pointer,
-             const UserData& player, Boosters& rules, const TutorialTable& tutorial, Clip& view,
+Board::Board(const UiKit& ui, ClipPool& clip_pool, const Config& config, Random& random, Stage& stage,
+             const UserData& record, Boosters& boosters, const TutorialTable& lessons, Clip& view,
              const BoardSurroundings& neighbours, LevelPtr played, int played_id, bool first_mark)
-    : ui(kit),
-      clip_pool(pool),
-      config(settings),
-      random(chance),
-      stage(pointer),
-      record(player),
-      boosters(rules),
-      lessons(tutorial),
+    : ui(ui),
+      clip_pool(clip_pool),
+      config(config),
+      random(random),
+      stage(stage),
+      record(record),
+      boosters(boosters),
+      lessons(lessons),
       surroundings(neighbours),
       level(std::move(played)),
       level_id(played_id),
       first_forced_mark(first_mark),
-      cell_size{settings->dim.item_width, settings->dim.item_height},
+      cell_size{config->dim.item_width, config->dim.item_height},
       layers(find_layers(view)),
-      scope(kit.scheduler),
+      scope(ui.scheduler),
       view_(view) {}
 
 Board::~Board() {

@@ -38,8 +38,8 @@ struct BoardLayers {
 /// scope. They send their signals and their events through it. When it ends it leaves the layers empty.
 class Board : public Emitter {
 public:
-    Board(const UiKit& kit, ClipPool& pool, const Config& settings, Random& chance, Stage& pointer,
-          const UserData& player, Boosters& rules, const TutorialTable& tutorial, Clip& view,
+    Board(const UiKit& ui, ClipPool& clip_pool, const Config& config, Random& random, Stage& stage,
+          const UserData& record, Boosters& boosters, const TutorialTable& lessons, Clip& view,
           const BoardSurroundings& neighbours, LevelPtr played, int played_id, bool first_mark);
     ~Board() override;
 
