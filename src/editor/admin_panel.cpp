@@ -4,7 +4,6 @@
 #include "engine/display/text_field.h"
 #include "engine/strings.h"
 #include "engine/system.h"
-#include "shell/services/game_data.h"
 #include "shell/services/levels_file.h"
 
 namespace pendrake {
@@ -16,12 +15,15 @@ Level create_sample_level() { return {.type = "match3", .fields = {Field{}}}; }
 
 }  // namespace
 
-AdminPanel::AdminPanel(GameData& game_data)
-    : GameWidget(game_data, "AdminPanel"),
-      palettes_(game_data, *clip_),
-      dev_field_(game_data, *clip_, palettes_),
-      box_(game_data),
-      level_(create_sample_level()) {
+AdminPanel::AdminPanel(const UiKit& ui, const Config& config, Levels& levels, System& system)
+    : Widget(ui.bundle, "AdminPanel"),
+      levels_(levels),
+      system_(system),
+      palettes_(ui, *clip_),
+      dev_field_(ui, config, *clip_, palettes_),
+      box_(ui, config),
+      level_(create_sample_level()),
+      scope_(ui.scheduler) {
     scope_.listen(clip_->part("button_load"), CLICK, [this] { load(); });
     scope_.listen(clip_->part("button_clear"), CLICK,
                   [this] { start_admin(create_sample_level(), typed("level_id_txt")); });
@@ -34,7 +36,7 @@ AdminPanel::AdminPanel(GameData& game_data)
 int AdminPanel::typed(std::string_view field) const { return to_integer(clip_->text(field).text()); }
 
 void AdminPanel::start_admin(const Level& level, int level_id) {
-    auto refusal = check_level_id(level_id, game_data_.levels.size());
+    auto refusal = check_level_id(level_id, levels_.size());
     if (level.is_hidden()) refusal = "Невозможно загрузить HIDDEN уровень!!!";
     if (!fits_the_grid(level)) refusal = "Поле уровня не помещается в сетку 11 на 17";
     if (refusal) {
@@ -51,8 +53,7 @@ void AdminPanel::start_admin(const Level& level, int level_id) {
 
 void AdminPanel::load() {
     const int level_id = typed("level_id_txt");
-    const Levels& levels = game_data_.levels;
-    const LevelPtr stored = level_id >= 0 && level_id < std::ssize(levels) ? levels[level_id] : nullptr;
+    const LevelPtr stored = level_id >= 0 && level_id < std::ssize(levels_) ? levels_[level_id] : nullptr;
     start_admin(stored && (stored->is_hidden() || !stored->fields.empty()) ? *stored : create_sample_level(), level_id);
 }
 
@@ -74,7 +75,7 @@ bool AdminPanel::update_level() {
     level_.moves = typed("moves_limit_txt");
     palettes_.read_into(level_);
 
-    auto fault = check_level_id(typed("level_id_txt"), game_data_.levels.size());
+    auto fault = check_level_id(typed("level_id_txt"), levels_.size());
     if (!fault) {
         level_id_ = typed("level_id_txt");
         fault = check_level_correctness(level_);
@@ -91,15 +92,14 @@ void AdminPanel::play() {
 
 void AdminPanel::save() {
     if (!update_level()) return;
-    game_data_.system.save_file("levels.xml", get_xml_data(),
-                                scope_.guard([this](const SaveOutcome& outcome) { report(outcome); }));
+    system_.save_file("levels.xml", get_xml_data(),
+                      scope_.guard([this](const SaveOutcome& outcome) { report(outcome); }));
 }
 
 std::string AdminPanel::get_xml_data() {
-    Levels& levels = game_data_.levels;
-    if (level_id_ >= std::ssize(levels)) levels.resize(level_id_ + 1, std::make_shared<Level>());
-    levels[level_id_] = std::make_shared<Level>(level_);
-    return write_levels(levels);
+    if (level_id_ >= std::ssize(levels_)) levels_.resize(level_id_ + 1, std::make_shared<Level>());
+    levels_[level_id_] = std::make_shared<Level>(level_);
+    return write_levels(levels_);
 }
 
 void AdminPanel::report(const SaveOutcome& outcome) {

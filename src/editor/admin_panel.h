@@ -6,6 +6,7 @@
 
 namespace pendrake {
 
+class System;
 struct SaveOutcome;
 
 struct AdminLevel {
@@ -17,9 +18,9 @@ struct AdminLevel {
 inline constexpr EventType<AdminLevel> SHOW_ADMIN_GAME{"SHOW_ADMIN_GAME"};
 
 /// The level editor. It works on a copy of one level, which reaches the table only when it is saved.
-class AdminPanel : public GameWidget {
+class AdminPanel : public Widget {
 public:
-    explicit AdminPanel(GameData& game_data);
+    AdminPanel(const UiKit& ui, const Config& config, Levels& levels, System& system);
 
     /// A level that it cannot edit is refused, and everything stays as it was.
     void start_admin(const Level& level, int level_id);
@@ -39,11 +40,14 @@ private:
     void report(const SaveOutcome& outcome);
     void show_message(std::string title, std::string_view info);
 
+    Levels& levels_;
+    System& system_;
     Palettes palettes_;
     DevField dev_field_;
     DevWindow box_;
     Level level_;
     int level_id_ = 0;
+    Scope scope_;
 };
 
 }  // namespace pendrake

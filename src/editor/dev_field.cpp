@@ -1,9 +1,9 @@
 #include "editor/dev_field.h"
 
+#include "config/config.h"
 #include "editor/palettes.h"
 #include "engine/assets/bundle.h"
 #include "gems/outline.h"
-#include "shell/services/game_data.h"
 
 namespace pendrake {
 namespace {
@@ -13,8 +13,13 @@ constexpr std::array BOTTOM_TO_TOP{Layer::tile,      Layer::item,      Layer::lo
 
 }  // namespace
 
-DevField::DevField(GameData& game_data, Clip& panel, const Palettes& palettes)
-    : GameWidget(game_data, panel), palettes_(palettes), area_(panel.clip("dev_field")) {
+DevField::DevField(const UiKit& ui, const Config& config, Clip& panel, const Palettes& palettes)
+    : Widget(panel),
+      bundle_(ui.bundle),
+      config_(config),
+      palettes_(palettes),
+      area_(panel.clip("dev_field")),
+      scope_(ui.scheduler) {
     for (std::size_t id = 0; id < all_fields().size(); ++id) {
         Node& tab = panel.part(all_fields()[id]);
         tab.set_hand_cursor(true);
@@ -31,12 +36,12 @@ DevField::DevField(GameData& game_data, Clip& panel, const Palettes& palettes)
     for (int y = 0; y < DraftGrid::ROWS; ++y) {
         for (int x = 0; x < DraftGrid::COLS; ++x) {
             const Point centre{(x + 0.5) * cell_size().x, (y + 0.5) * cell_size().y};
-            cells_.push_back(holder.add(game_data.bundle.make("DevFieldItem"), centre));
+            cells_.push_back(holder.add(bundle_.make("DevFieldItem"), centre));
         }
     }
 }
 
-Point DevField::cell_size() const { return {game_data_.config->dim.item_width, game_data_.config->dim.item_height}; }
+Point DevField::cell_size() const { return {config_->dim.item_width, config_->dim.item_height}; }
 
 std::span<const std::string_view> all_fields() {
     static constexpr std::array<std::string_view, std::tuple_size_v<Draft>> tabs{"field1", "field2", "field3"};
@@ -75,7 +80,7 @@ void DevField::display_cell(Pos pos) {
     Clip& layers = item.clip("layers");
     layers.remove_children();
     for (const Layer layer : BOTTOM_TO_TOP) {
-        if (const ClipPtr icon = make_icon(game_data_.bundle, layer, codes[layer])) layers.add(icon);
+        if (const ClipPtr icon = make_icon(bundle_, layer, codes[layer])) layers.add(icon);
     }
 }
 
@@ -85,7 +90,7 @@ void DevField::create_border() {
     };
     Clip& holder = area_.clip("border_holder");
     holder.set_position(cell_size() * 0.5);
-    draw_outline(holder, game_data_.bundle, {DraftGrid::COLS, DraftGrid::ROWS, cell_size(), has_cell});
+    draw_outline(holder, bundle_, {DraftGrid::COLS, DraftGrid::ROWS, cell_size(), has_cell});
 }
 
 }  // namespace pendrake

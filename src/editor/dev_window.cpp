@@ -1,16 +1,16 @@
 #include "editor/dev_window.h"
 
+#include "config/config.h"
 #include "engine/display/text_field.h"
-#include "shell/services/game_data.h"
 
 namespace pendrake {
 
-DevWindow::DevWindow(GameData& game_data, std::string_view clip_name)
-    : GameWidget(game_data, clip_name), left_x_(clip_->part("button_left").x()) {}
+DevWindow::DevWindow(const UiKit& ui, const Config& config, std::string_view clip_name)
+    : Widget(ui.bundle, clip_name), config_(config), left_x_(clip_->part("button_left").x()), scope_(ui.scheduler) {}
 
 void DevWindow::show(Clip& holder, const DevWindowParams& params, std::optional<Point> position) {
     scope_.cancel();
-    holder.add(clip_, position.value_or(Point{game_data_.config->dim.W / 2, game_data_.config->dim.H / 2}));
+    holder.add(clip_, position.value_or(Point{config_->dim.W / 2, config_->dim.H / 2}));
     clip_->text("title_txt").set_text(params.title);
     clip_->text("info_txt").set_text(params.info);
 

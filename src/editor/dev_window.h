@@ -6,6 +6,8 @@
 
 namespace pendrake {
 
+class Config;
+
 struct DevWindowParams {
     struct Button {
         std::string txt;
@@ -21,10 +23,10 @@ struct DevWindowParams {
 };
 
 /// The developer's message box. Its texts are built in, not translated.
-class DevWindow : public GameWidget {
+class DevWindow : public Widget {
 public:
     /// The art may draw it as a box, "DevWindow", or as a bar, "DevBar".
-    explicit DevWindow(GameData& game_data, std::string_view clip_name = "DevWindow");
+    explicit DevWindow(const UiKit& ui, const Config& config, std::string_view clip_name = "DevWindow");
 
     /// Puts it on top in the holder, in place of whatever it said before: in the middle of the stage, unless told
     /// where.
@@ -33,8 +35,10 @@ public:
 private:
     void set_up(Clip& button, const std::optional<DevWindowParams::Button>& params);
 
+    const Config& config_;
     /// Where the art puts the left button.
     double left_x_;
+    Scope scope_;
 };
 
 }  // namespace pendrake

@@ -7,7 +7,6 @@
 #include "engine/assets/bundle.h"
 #include "engine/display/text_field.h"
 #include "engine/strings.h"
-#include "shell/services/game_data.h"
 
 namespace pendrake {
 namespace {
@@ -45,11 +44,11 @@ void highlight(Node& part, bool chosen) {
     part.set_glow(chosen ? std::optional(Glow{Color::rgb(0xffff00), 15, 1.5}) : std::nullopt);
 }
 
-Palettes::Palettes(GameData& game_data, Clip& panel) : GameWidget(game_data, panel) {
+Palettes::Palettes(const UiKit& ui, Clip& panel) : Widget(panel), scope_(ui.scheduler) {
     for (const auto& [tab, clip_name] : all_panels()) {
         panel.part(tab).set_hand_cursor(true);
         scope_.listen(panel.part(tab), CLICK, [this, index = palettes_.size()] { open(index); });
-        palettes_.push_back(game_data.bundle.make(clip_name));
+        palettes_.push_back(ui.bundle.make(clip_name));
     }
     for (const PaletteEntry& entry : all_items()) {
         Node& icon = clip_of(entry.palette).part(entry.icon);

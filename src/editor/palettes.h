@@ -6,9 +6,9 @@
 namespace pendrake {
 
 /// The ten palettes with their tabs: what is selected for painting, and the numbers typed beside the icons.
-class Palettes : public GameWidget {
+class Palettes : public Widget {
 public:
-    Palettes(GameData& game_data, Clip& panel);
+    Palettes(const UiKit& ui, Clip& panel);
 
     const PaletteEntry& current_selection() const { return *selection_; }
 
@@ -25,6 +25,7 @@ private:
 
     std::vector<ClipPtr> palettes_;
     const PaletteEntry* selection_ = &all_items().front();
+    Scope scope_;
 };
 
 /// Gives a part the yellow glow of what is chosen, or takes it away.

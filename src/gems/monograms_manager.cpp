@@ -4,7 +4,6 @@
 
 #include "engine/assets/bundle.h"
 #include "engine/display/clip.h"
-#include "shell/services/game_data.h"
 
 namespace pendrake {
 namespace {
@@ -26,10 +25,8 @@ double turn_towards(Pos side) {
 
 }  // namespace
 
-MonogramsManager::MonogramsManager(GameData& game_data, Clip& border_holder)
-    : game_data_(game_data),
-      border_holder_(border_holder),
-      cell_size_{game_data.config->dim.item_width, game_data.config->dim.item_height} {}
+MonogramsManager::MonogramsManager(Bundle& bundle, Point cell_size, Clip& border_holder)
+    : bundle_(bundle), border_holder_(border_holder), cell_size_(cell_size) {}
 
 void MonogramsManager::create_monograms(const Borders& borders) {
     for (const Pos side : SIDES) add_edges(borders, side);
@@ -42,8 +39,7 @@ void MonogramsManager::create_monograms(const Borders& borders) {
 /// At `at` cells from the centre of the top left position, which need not be whole.
 void MonogramsManager::add(int monogram, Point at, Pos facing) {
     const Point place{at.x * cell_size_.x, at.y * cell_size_.y};
-    border_holder_.add(game_data_.bundle.make(fmt::format("Monogram{}", monogram)), place)
-        ->set_rotation(turn_towards(facing));
+    border_holder_.add(bundle_.make(fmt::format("Monogram{}", monogram)), place)->set_rotation(turn_towards(facing));
 }
 
 /// The middle of each run of cells that share a long straight edge, on that edge.

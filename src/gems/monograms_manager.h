@@ -5,14 +5,15 @@
 
 namespace pendrake {
 
-struct GameData;
+class Bundle;
 
 /// Finds the places on an outline that deserve an ornament: the middle of a long edge, the end of a cell that is closed
 /// on three sides, an outer corner, the end of a narrow notch and an inner corner. Each ornament is drawn for the
 /// bottom side, or the bottom right corner, and turned to face the one it adorns.
 class MonogramsManager {
 public:
-    MonogramsManager(GameData& game_data, Clip& border_holder);
+    /// The cells are `cell_size` apart.
+    MonogramsManager(Bundle& bundle, Point cell_size, Clip& border_holder);
 
     /// Adds the ornaments `Monogram1` to `Monogram5` to the border holder, over the outline that drew these borders.
     void create_monograms(const Borders& borders);
@@ -23,7 +24,7 @@ private:
     void adorn_cell(const Borders& borders, Pos pos);
     void adorn_gap(const Borders& borders, Pos pos);
 
-    GameData& game_data_;
+    Bundle& bundle_;
     Clip& border_holder_;
     Point cell_size_;
 };

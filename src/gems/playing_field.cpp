@@ -1,12 +1,12 @@
 #include "gems/playing_field.h"
 
+#include "config/config.h"
 #include "engine/assets/bundle.h"
 #include "engine/display/clip.h"
 #include "gems/control/invariants.h"
 #include "gems/field/board.h"
 #include "gems/field/field_items_manager.h"
 #include "gems/gems_manager.h"
-#include "shell/services/game_data.h"
 
 namespace pendrake {
 namespace {
@@ -19,7 +19,8 @@ constexpr Duration SPREAD_DELAY = 500ms;
 /// One level on the board.
 struct PlayingField::Play {
     Play(const PlayingField& view, LevelPtr level, int level_id)
-        : board(view.game_data_, *view.clip_, view.surroundings_, std::move(level), level_id, view.first_forced_mark_) {
+        : board(view.ui_, view.clip_pool_, view.config_, view.random_, view.stage_, view.record_, view.boosters_,
+                view.lessons_, *view.clip_, view.surroundings_, std::move(level), level_id, view.first_forced_mark_) {
         board.scope.listen(board, UPDATE_MOVES, [this] { schedule_spreading(); });
     }
 
@@ -45,8 +46,19 @@ struct PlayingField::Play {
     bool game_active = false;
 };
 
-PlayingField::PlayingField(GameData& game_data, const BoardSurroundings& surroundings)
-    : game_data_(game_data), surroundings_(surroundings), clip_(game_data.bundle.make("PlayingField")) {}
+PlayingField::PlayingField(const UiKit& ui, ClipPool& clip_pool, const Config& config, Random& random, Stage& stage,
+                           const UserData& record, Boosters& boosters, const TutorialTable& lessons,
+                           const BoardSurroundings& surroundings)
+    : ui_(ui),
+      clip_pool_(clip_pool),
+      config_(config),
+      random_(random),
+      stage_(stage),
+      record_(record),
+      boosters_(boosters),
+      lessons_(lessons),
+      surroundings_(surroundings),
+      clip_(ui.bundle.make("PlayingField")) {}
 
 PlayingField::~PlayingField() = default;
 
@@ -119,7 +131,7 @@ void PlayingField::apply_post_level_candies(Callback callback) {
 }
 
 void PlayingField::set_score(int index) {
-    const std::vector<int> table = game_data_.config["gems_score"].integers();
+    const std::vector<int> table = config_["gems_score"].integers();
     if (!table.empty()) send(UPDATE_SCORE, {table[std::clamp<std::ptrdiff_t>(index, 0, std::ssize(table) - 1)]});
 }
 

@@ -1,11 +1,11 @@
 #include "level/board_motion.h"
 
+#include "config/config.h"
 #include "engine/display/clip.h"
 #include "engine/display/sprite.h"
 #include "engine/random.h"
 #include "engine/scope.h"
 #include "gems/rules/codes.h"
-#include "shell/services/game_data.h"
 
 namespace pendrake {
 namespace {
@@ -38,7 +38,7 @@ BoardMotion::BoardMotion(const LevelContext& context, Clip& scene, ClipPtr board
 }
 
 void BoardMotion::place(const Field& field, const std::set<int>& unlocked_cells, bool is_smooth) {
-    const Settings::Dim& dim = context_.game_data.config->dim;
+    const Settings::Dim& dim = context_.config->dim;
     const auto [position, scale] = fit_field(field, unlocked_cells, {dim.item_width, dim.item_height}, field_box_);
     field_scale_ = scale;
     board_->cancel_tweens();
@@ -51,7 +51,7 @@ void BoardMotion::place(const Field& field, const std::set<int>& unlocked_cells,
 }
 
 void BoardMotion::make_quake() {
-    Random& random = context_.game_data.random;
+    Random& random = context_.random;
     const auto jolt = [&random] {
         const double size = random.between(5, 8);
         return random.chance(0.5) ? size : -size;

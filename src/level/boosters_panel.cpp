@@ -1,15 +1,23 @@
 #include "level/boosters_panel.h"
 
+#include "config/config.h"
 #include "engine/display/clip.h"
 #include "engine/display/text_field.h"
+#include "shell/services/boosters.h"
+#include "shell/services/clip_tools.h"
 #include "shell/services/data_manager.h"
-#include "shell/services/game_data.h"
-#include "shell/services/game_utils.h"
+#include "shell/services/user_data.h"
 
 namespace pendrake {
 
-BoostersPanel::BoostersPanel(const LevelContext& context, Clip& clip)
-    : context_(context), clip_(clip), scope_(context.game_data.scheduler) {
+BoostersPanel::BoostersPanel(const LevelContext& context, Clip& clip, const UserData& record, Boosters& boosters,
+                             DataManager& data_manager)
+    : context_(context),
+      record_(record),
+      boosters_(boosters),
+      data_manager_(data_manager),
+      clip_(clip),
+      scope_(context.ui.scheduler) {
     for (const BonusId id : BOOSTERS) {
         Clip& face = clip.clip("button_" + std::string(BONUS_IDS[id]));
         face.set_mouse_children(false);
@@ -30,7 +38,7 @@ void BoostersPanel::update_panel() {
 
 void BoostersPanel::update_boosters() {
     for (const Button& each : buttons_) {
-        const int stock = context_.game_data.user_data.bonuses(each.id);
+        const int stock = record_.bonuses(each.id);
         Clip& label = each.clip.clip("booster_label");
         label.go_to_and_stop(stock > 0 ? 1 : 2);
         label.text("txt").set_visible(stock > 0);
@@ -56,15 +64,14 @@ BoosterInfo BoostersPanel::get_booster_info(BonusId booster) const {
 }
 
 bool BoostersPanel::reached(int level_number) const {
-    const GameData& game_data = context_.game_data;
-    return game_data.config->all_bonuses_show || game_data.user_data.levels_passed() + 1 >= level_number;
+    return context_.config->all_bonuses_show || record_.levels_passed() + 1 >= level_number;
 }
 
-bool BoostersPanel::usable(BonusId id) const { return reached(context_.game_data.config->bonus(id).level_id); }
+bool BoostersPanel::usable(BonusId id) const { return reached(context_.config->bonus(id).level_id); }
 
 void BoostersPanel::reset(const Button& button) {
     const bool open = usable(button.id);
-    button.clip.set_visible(reached(context_.game_data.config->bonus(button.id).level_display));
+    button.clip.set_visible(reached(context_.config->bonus(button.id).level_display));
     button.clip.go_to_and_stop(open ? 1 : 2);
     button.clip.set_hand_cursor(open);
     button.clip.part("booster_label").set_visible(open);
@@ -75,8 +82,8 @@ void BoostersPanel::reset(const Button& button) {
 
 void BoostersPanel::press(const Button& button) {
     if (!usable(button.id)) return;
-    if (context_.game_data.user_data.bonuses(button.id) <= 0) {
-        const ClipPtr icon = GameUtils::copy_bitmap(*button.icon.children().front(), button.icon);
+    if (record_.bonuses(button.id) <= 0) {
+        const ClipPtr icon = copy_bitmap(*button.icon.children().front(), button.icon);
         return send(SHOW_WINDOW, {.window_id = "buy_boosters", .bonus_id = button.id, .icon = icon});
     }
     switch (button.id) {
@@ -88,13 +95,11 @@ void BoostersPanel::press(const Button& button) {
 }
 
 void BoostersPanel::spend(BonusId id, const EventType<>& effect) {
-    GameData& game_data = context_.game_data;
-    game_data.utils->bonus_use({.bonus_id = id}, [&](const RuleResult& result) {
+    boosters_.bonus_use({.bonus_id = id}, [&](const RuleResult& result) {
         if (!result.success) return;
         send(effect);
         update_boosters();
-        game_data.data_manager->update_stat(
-            {id, game_data.user_data.levels_passed(), game_data.config->bonus(id).price});
+        data_manager_.update_stat({id, record_.levels_passed(), context_.config->bonus(id).price});
     });
 }
 

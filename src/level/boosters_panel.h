@@ -6,6 +6,10 @@
 
 namespace pendrake {
 
+class Boosters;
+class DataManager;
+class UserData;
+
 struct CursorRequest {
     BonusId bonus_id = BonusId::hammer;
     /// On the stage: where its icon was.
@@ -24,7 +28,9 @@ inline constexpr EventType<> APPLY_DRACULA{"APPLY_DRACULA"};
 /// SHOW_WINDOW for a booster that has run out.
 class BoostersPanel : public Emitter, public BoosterButtons {
 public:
-    BoostersPanel(const LevelContext& context, Clip& clip);
+    /// The record has the stocks, and how far the player has come.
+    BoostersPanel(const LevelContext& context, Clip& clip, const UserData& record, Boosters& boosters,
+                  DataManager& data_manager);
 
     void update_panel();
     /// Shows the stocks.
@@ -51,6 +57,9 @@ private:
     void spend(BonusId id, const EventType<>& effect);
 
     LevelContext context_;
+    const UserData& record_;
+    Boosters& boosters_;
+    DataManager& data_manager_;
     Clip& clip_;
     std::vector<Button> buttons_;
     Scope scope_;

@@ -5,9 +5,10 @@
 #include "engine/assets/bundle.h"
 #include "engine/random.h"
 #include "level/level_debug.h"
+#include "shell/services/boosters.h"
 #include "shell/services/data_manager.h"
 #include "shell/services/game_data.h"
-#include "shell/services/game_utils.h"
+#include "shell/services/lives.h"
 
 namespace pendrake {
 namespace {
@@ -34,17 +35,23 @@ std::string_view banner_of(std::string_view lang) {
 }  // namespace
 
 GamePlay::GamePlay(GameData& game_data)
-    : GameWidget(game_data, "GamePlay"),
+    : Widget(game_data.bundle, "GamePlay"),
+      game_data_(game_data),
       level_scope_(game_data.scheduler),
-      context_{game_data, clip_->clip("moving_holder"), level_scope_},
+      context_{game_data.ui(), game_data.config, game_data.random, clip_->clip("moving_holder"), level_scope_},
       overlay_holder_(clip_->clip("overlay_holder")),
-      left_panel_(context_, clip_->clip("left_panel")),
-      boosters_panel_(context_, clip_->clip("boosters_panel")),
-      playing_field_(game_data, {left_panel_.get_targets_panel(), boosters_panel_, clip_->clip("tutorial_holder"),
-                                 clip_->clip("tutorial_hand_holder")}),
+      left_panel_(context_, clip_->clip("left_panel"), game_data.user_data, *game_data.data_manager, game_data,
+                  game_data.roster, game_data.loading_params),
+      boosters_panel_(context_, clip_->clip("boosters_panel"), game_data.user_data, *game_data.boosters,
+                      *game_data.data_manager),
+      playing_field_(game_data.ui(), *game_data.clip_pool, game_data.config, game_data.random, game_data.stage,
+                     game_data.user_data, *game_data.boosters, game_data.tutorial,
+                     {left_panel_.get_targets_panel(), boosters_panel_, clip_->clip("tutorial_holder"),
+                      clip_->clip("tutorial_hand_holder")}),
       board_motion_(context_, *clip_, playing_field_.clip()),
-      level_targets_(game_data),
-      monster_(context_, clip_->clip("monster_holder")) {
+      level_targets_(game_data.ui(), game_data.config),
+      monster_(context_, clip_->clip("monster_holder")),
+      scope_(game_data.scheduler) {
     playing_field_.set_first_forced_mark(!game_data.random.chance(0.5));
     listen_to_board();
     listen_to_hud();
@@ -55,7 +62,9 @@ GamePlay::GamePlay(GameData& game_data)
     scope_.listen(level_targets_, MOVE_LEVEL_TARGETS,
                   [this](const TargetItems& rows) { left_panel_.move_targets(rows, [this] { begin_play(); }); });
     scope_.listen(clip_->part("button_menu"), CLICK, [this] { send(SHOW_WINDOW, {.window_id = "level_menu"}); });
-    if (game_data.config->debug) debug_ = std::make_unique<LevelDebug>(game_data, *this);
+    if (game_data.config->debug)
+        debug_ = std::make_unique<LevelDebug>(game_data.ui(), game_data.config, game_data.stage, game_data.levels,
+                                              game_data.system, *this);
 }
 
 GamePlay::~GamePlay() = default;
@@ -178,7 +187,7 @@ void GamePlay::begin_play() {
 
 void GamePlay::try_reshuffle() {
     if (!playing_field_.check_no_activity()) return;
-    game_data_.utils->bonus_use({.bonus_id = BonusId::reshuffle}, [this](const RuleResult& result) {
+    game_data_.boosters->bonus_use({.bonus_id = BonusId::reshuffle}, [this](const RuleResult& result) {
         if (!result.success) return;
         send(UPDATE_MONEY);
         playing_field_.apply_reshuffle();
@@ -278,7 +287,7 @@ void GamePlay::report_result(bool new_level) {
         new_level = false;
         return show_result({.success = true});
     }
-    game_data_.utils->level_finished(result, show_result);
+    game_data_.lives->level_finished(result, show_result);
 }
 
 }  // namespace pendrake

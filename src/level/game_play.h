@@ -11,10 +11,12 @@
 namespace pendrake {
 
 class LevelDebug;
+struct GameData;
 
 /// The scene on which every match-3 level is played. It joins the board to its panels, decides when the player may move
-/// and when the level is won or lost, and asks for the level's dialogs.
-class GamePlay : public GameWidget {
+/// and when the level is won or lost, and asks for the level's dialogs. It hands each of its panels the services that
+/// that panel uses.
+class GamePlay : public Widget {
 public:
     explicit GamePlay(GameData& game_data);
     ~GamePlay() override;
@@ -75,6 +77,7 @@ private:
     void play_banner(Scope::Action then);
     void report_result(bool new_level);
 
+    GameData& game_data_;
     Scope level_scope_;
     LevelContext context_;
     Clip& overlay_holder_;
@@ -91,6 +94,7 @@ private:
     int level_id_ = 0;
     bool level_active_ = false;
     bool play_test_ = false;
+    Scope scope_;
 };
 
 }  // namespace pendrake

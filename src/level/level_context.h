@@ -5,15 +5,20 @@
 #include "engine/display/fwd.h"
 #include "engine/geometry.h"
 #include "engine/time.h"
+#include "shell/services/ui_kit.h"
 
 namespace pendrake {
 
+class Config;
+class Random;
 class Scope;
-struct GameData;
 
-/// What the level screen shares with its panels.
+/// What the level screen shares with its panels: what they are made with, the settings, the random source that their
+/// flights and quakes draw from, and the level's layer and scope.
 struct LevelContext {
-    GameData& game_data;
+    const UiKit ui;
+    const Config& config;
+    Random& random;
     /// The layer for flying clips.
     Clip& moving_holder;
     /// Owns whatever a level has pending, and is cancelled with it, so that nothing of one level reaches the next.

@@ -1,8 +1,8 @@
 #include "level/level_debug.h"
 
+#include "config/config.h"
 #include "engine/display/stage.h"
 #include "level/game_play.h"
-#include "shell/services/game_data.h"
 
 namespace pendrake {
 namespace {
@@ -12,14 +12,16 @@ constexpr double BAR_RAISE = 38;
 
 }  // namespace
 
-LevelDebug::LevelDebug(GameData& game_data, GamePlay& scene)
-    : game_data_(game_data),
+LevelDebug::LevelDebug(const UiKit& ui, const Config& config, Stage& stage, Levels& levels, System& system,
+                       GamePlay& scene)
+    : config_(config),
+      stage_(stage),
       scene_(scene),
       admin_holder_(scene.clip().clip("admin_holder")),
-      admin_panel_(game_data),
-      box_(game_data, "DevBar"),
-      scope_(game_data.scheduler) {
-    scope_.listen(game_data.stage, KEY_DOWN, [this](const KeyEvent& event) { press(event.key); });
+      admin_panel_(ui, config, levels, system),
+      box_(ui, config, "DevBar"),
+      scope_(ui.scheduler) {
+    scope_.listen(stage, KEY_DOWN, [this](const KeyEvent& event) { press(event.key); });
     scope_.listen(admin_panel_, SHOW_ADMIN_GAME,
                   [this](const AdminLevel& test) { scene_.start_level(test.level, test.level_id, true); });
 }
@@ -50,8 +52,8 @@ void LevelDebug::restart() {
 /// The dialog is centred, with the dark of its overlay over the rest of the stage. The bar lies above all that, at the
 /// foot of the stage, where the dialog leaves room, so that both can be used.
 void LevelDebug::level_lost(FailId fail_id) {
-    const auto& dim = game_data_.config->dim;
-    box_.show(game_data_.stage.root(),
+    const auto& dim = config_->dim;
+    box_.show(stage_.root(),
               {.title = "Level Failed!!!",
                .info = fail_id == FailId::time ? "No time left" : "No moves left",
                .button_left = {{"Restart", [this] { restart(); }}},

@@ -11,7 +11,8 @@ class GamePlay;
 /// level's dialog offers to restart or edit a level that was lost.
 class LevelDebug {
 public:
-    LevelDebug(GameData& game_data, GamePlay& scene);
+    /// The levels are the table that the editor saves to.
+    LevelDebug(const UiKit& ui, const Config& config, Stage& stage, Levels& levels, System& system, GamePlay& scene);
 
     void show_admin_panel();
     void level_lost(FailId fail_id);
@@ -22,7 +23,8 @@ private:
     void press(Key key);
     void restart();
 
-    GameData& game_data_;
+    const Config& config_;
+    Stage& stage_;
     GamePlay& scene_;
     Clip& admin_holder_;
     AdminPanel admin_panel_;

@@ -3,7 +3,6 @@
 #include "engine/assets/bundle.h"
 #include "engine/display/clip.h"
 #include "engine/scope.h"
-#include "shell/services/game_data.h"
 #include "shell/services/game_events.h"
 
 namespace pendrake {
@@ -25,7 +24,7 @@ int find_monster_id(const Level& level) {
 void LevelMonster::start_level(const Level& level) {
     monster_id_ = find_monster_id(level);
     if (monster_id_ < 0) return;
-    const ClipPtr monsters = context_.game_data.bundle.make("Monsters");
+    const ClipPtr monsters = context_.ui.bundle.make("Monsters");
     monsters->go_to_and_stop(monster_id_);
     monster_ = share(monsters->clip("monster"));
     monster_stage_id_ = 1;

@@ -1,12 +1,12 @@
 #include "level/level_targets.h"
 
+#include "config/config.h"
 #include "engine/assets/bundle.h"
 #include "engine/display/clip.h"
 #include "engine/display/text_field.h"
 #include "engine/log.h"
 #include "level/target_icon.h"
-#include "shell/services/game_data.h"
-#include "shell/services/game_utils.h"
+#include "shell/services/phrases.h"
 
 namespace pendrake {
 namespace {
@@ -21,11 +21,10 @@ TextKey description(const Target& target) {
 
 }  // namespace
 
-LevelTargetsItem::LevelTargetsItem(GameData& game_data, const Target& target)
-    : clip_(game_data.bundle.make("LevelTargetsItem")) {
+LevelTargetsItem::LevelTargetsItem(const UiKit& ui, const Target& target) : clip_(ui.bundle.make("LevelTargetsItem")) {
     Clip& icon_holder = clip_->clip("icon_holder");
-    show_target_icon(icon_holder, icon_holder.local_bounds(), game_data.bundle, target);
-    game_data.utils->update_text(clip_->text("info_txt"), description(target));
+    show_target_icon(icon_holder, icon_holder.local_bounds(), ui.bundle, target);
+    ui.phrases.update_text(clip_->text("info_txt"), description(target));
     clip_->text("amount_mc/txt").set_text(std::to_string(target.amount));
 }
 
@@ -36,26 +35,26 @@ Point LevelTargetsItem::get_icon_pt() const { return get_icon_mc().to_stage(); }
 
 Point LevelTargetsItem::get_amount_pt() const { return get_amount_mc().to_stage(); }
 
-LevelTargets::LevelTargets(GameData& game_data)
-    : game_data_(game_data),
-      clip_(game_data.bundle.make("LevelTargets")),
+LevelTargets::LevelTargets(const UiKit& ui, const Config& config)
+    : ui_(ui),
+      clip_(ui.bundle.make("LevelTargets")),
       items_holder_(clip_->clip("items_holder")),
       area_height_(clip_->part("bg").height()),
-      scope_(game_data.scheduler) {
+      scope_(ui.scheduler) {
     clip_->part("bg").set_visible(false);
-    clip_->set_position({(game_data.config->dim.W - clip_->part("overlay").width()) / 2, game_data.config->dim.H / 2});
+    clip_->set_position({(config->dim.W - clip_->part("overlay").width()) / 2, config->dim.H / 2});
     scope_.listen(*clip_, CLICK, [this] { dismiss(); });
 }
 
 void LevelTargets::update_targets(std::span<const Target> targets) {
-    game_data_.utils->update_text(clip_->text("title_txt"), phrase("title"));
-    game_data_.utils->update_text(clip_->text("button_play/txt"), phrase("play"));
+    ui_.phrases.update_text(clip_->text("title_txt"), phrase("title"));
+    ui_.phrases.update_text(clip_->text("button_play/txt"), phrase("play"));
     items_holder_.remove_children();
     target_items_.clear();
     const double share = area_height_ / static_cast<double>(targets.size());
     double middle = share / 2;
     for (const Target& target : targets) {
-        const ClipPtr& row = target_items_.emplace_back(game_data_, target).clip();
+        const ClipPtr& row = target_items_.emplace_back(ui_, target).clip();
         items_holder_.add(row, {0, middle - row->height() / 2});
         middle += share;
     }

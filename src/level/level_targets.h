@@ -5,15 +5,16 @@
 #include "engine/display/fwd.h"
 #include "engine/scope.h"
 #include "shell/services/targets.h"
+#include "shell/services/ui_kit.h"
 
 namespace pendrake {
 
-struct GameData;
+class Config;
 
 /// A row of the targets popup.
 class LevelTargetsItem {
 public:
-    LevelTargetsItem(GameData& game_data, const Target& target);
+    LevelTargetsItem(const UiKit& ui, const Target& target);
 
     const ClipPtr& clip() const { return clip_; }
     /// The two parts that fly into the row's slot.
@@ -36,7 +37,7 @@ inline constexpr EventType<TargetItems> MOVE_LEVEL_TARGETS{"MOVE_LEVEL_TARGETS"}
 /// The popup that lists a level's targets before it begins. The first click on it sends MOVE_LEVEL_TARGETS.
 class LevelTargets : public Emitter {
 public:
-    explicit LevelTargets(GameData& game_data);
+    LevelTargets(const UiKit& ui, const Config& config);
 
     const ClipPtr& clip() const { return clip_; }
     void update_targets(std::span<const Target> targets);
@@ -47,7 +48,7 @@ private:
     void show_content(bool shown);
     void dismiss();
 
-    GameData& game_data_;
+    const UiKit ui_;
     ClipPtr clip_;
     Clip& items_holder_;
     /// The height that the rows share.

@@ -16,7 +16,7 @@ struct Monograms : testing::Test, ServicesFixture {
     std::vector<std::string> ornaments_of(const Drawing& drawing) {
         const BoardState cells = draw_state(drawing);
         const ClipPtr holder = Clip::create();
-        MonogramsManager(game_data, *holder)
+        MonogramsManager(game_data.bundle, {70, 70}, *holder)
             .create_monograms(find_borders(
                 {cells.width(), cells.height(), {70, 70}, [&](Pos pos) { return cells.at(pos) != nullptr; }}));
         std::vector<std::string> placed;

@@ -164,7 +164,7 @@ TEST_F(PanelsTest, EveryTargetIsDescribedInEveryLanguage) {
         game_data().user_data.set_lang(lang);
         for (const auto& [type, count] : kinds) {
             for (int id = 1; id <= count; ++id) {
-                const LevelTargetsItem row(game_data(), {type, id, 100});
+                const LevelTargetsItem row(game_data().ui(), {type, id, 100});
                 expect_legible(row.clip()->text("info_txt"));
             }
         }

@@ -1,9 +1,9 @@
 #include "gems/control/gems_utils.h"
 
+#include "config/config.h"
 #include "gems/config.h"
 #include "gems/field/board.h"
 #include "gems/field/gem.h"
-#include "shell/services/game_data.h"
 
 namespace pendrake {
 namespace {
@@ -24,7 +24,7 @@ void GemsUtils::update_field(const Field& field) {
     candidates_.clear();
     swap_items_.clear();
     reset_combo();
-    const auto& coins = board_.game_data.config->money_gems;
+    const auto& coins = board_.config->money_gems;
     dealer_.emplace(*board_.level, field, board_.level_id >= coins.start_level ? coins.frequency : 0, board_.random,
                     board_.first_forced_mark);
 }

@@ -1,8 +1,8 @@
 #include "gems/control/hint.h"
 
+#include "config/config.h"
 #include "engine/display/clip.h"
 #include "gems/field/board.h"
-#include "shell/services/game_data.h"
 
 namespace pendrake {
 namespace {
@@ -17,7 +17,7 @@ Hint::Hint(Board& board, std::function<bool()> welcome)
 
 void Hint::reset_hint() {
     hide_hint();
-    scope_.after(board_.game_data.config->hint_delay, [this] {
+    scope_.after(board_.config->hint_delay, [this] {
         if (!welcome_()) return;
         if (const auto pair = get_hint_pair(board_.state(), board_.random)) display_hint(*pair);
     });

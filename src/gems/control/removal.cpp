@@ -1,5 +1,6 @@
 #include "gems/control/removal.h"
 
+#include "config/config.h"
 #include "engine/display/clip.h"
 #include "engine/display/text_field.h"
 #include "gems/board_events.h"
@@ -11,7 +12,6 @@
 #include "gems/effects/game_star.h"
 #include "gems/field/board.h"
 #include "gems/field/gem.h"
-#include "shell/services/game_data.h"
 
 namespace pendrake {
 namespace {
@@ -62,7 +62,7 @@ void Removal::remove_gem(FieldItem& cell, const RemovalRequest& request) {
 }
 
 void Removal::show_score(Pos pos) {
-    const std::vector<int>& by_step = board_.game_data.config->score.normal;
+    const std::vector<int>& by_step = board_.config->score.normal;
     const int score = by_step[std::min<std::size_t>(gems_utils_.get_combo_coef(), by_step.size()) - 1];
     if (score > 0) show_score_popup(board_, pos, score);
     board_.send(UPDATE_SCORE, {score});

@@ -5,7 +5,6 @@
 #include "gems/control/tutorial_manager.h"
 #include "gems/field/board.h"
 #include "gems/field/gem.h"
-#include "shell/services/game_data.h"
 
 namespace pendrake {
 namespace {
@@ -55,7 +54,7 @@ void SwapInput::select(Gem& gem, Point pt) {
     gem.show_selection();
     board_.play_sound("gem_click");
 
-    Stage& stage = board_.game_data.stage;
+    Stage& stage = board_.stage;
     drag_.listen(stage, POINTER_UP, [this] { release(); });
     drag_.listen(stage, POINTER_MOVE,
                  [this, pt](const PointerEvent& event) { drag(board_.from_stage(event.pt) - board_.from_stage(pt)); });

@@ -1,12 +1,14 @@
 #include "gems/control/tutorial_manager.h"
 
+#include "config/config.h"
 #include "engine/display/clip.h"
 #include "engine/display/sprite.h"
 #include "engine/log.h"
 #include "gems/field/board.h"
-#include "shell/services/game_data.h"
+#include "shell/services/boosters.h"
 #include "shell/services/game_events.h"
-#include "shell/services/game_utils.h"
+#include "shell/services/texts.h"
+#include "shell/services/user_data.h"
 
 namespace pendrake {
 namespace {
@@ -36,13 +38,12 @@ TutorialManager::TutorialManager(Board& board)
 TutorialManager::~TutorialManager() { clear_layers(); }
 
 void TutorialManager::start_tutorial(double field_scale) {
-    GameData& game_data = board_.game_data;
     const int id = board_.level_id + 1;
-    if (!game_data.tutorial.has(TutorialType::game_play, id)) return;
-    if (game_data.user_data.tutorial_shown(board_.level_id) || board_.level->fields.empty()) return;
+    if (!board_.lessons.has(TutorialType::game_play, id)) return;
+    if (board_.record.tutorial_shown(board_.level_id) || board_.level->fields.empty()) return;
     put_up_cover({});
     // The developer reads the lesson's texts but plays the level freely, and it is not recorded as seen.
-    if (game_data.config->debug) {
+    if (board_.config->debug) {
         lesson_only_ = true;
     } else {
         field_scale_ = field_scale;
@@ -51,7 +52,7 @@ void TutorialManager::start_tutorial(double field_scale) {
             if (!check_matrix_empty(*codes)) steps_left_.push_back(codes);
         }
         active_ = true;
-        game_data.utils->tutorial_shown(board_.level_id);
+        board_.boosters.tutorial_shown(board_.level_id);
     }
     board_.send(SHOW_SCENE,
                 {.scene_id = SceneId::TUTORIAL, .type = TutorialType::game_play, .id = id, .interactive = true});
@@ -102,7 +103,7 @@ bool TutorialManager::can_be_followed(const TutorialStep& step) const {
     const BoardState board = board_.state();
     const auto is_shown = [&](Swap move) { return step.allows(move); };
     const auto holds_coin = [&](Pos pos) { return board.at(pos)->holds(GemType::money); };
-    const auto in_stock = [this](BonusId booster) { return board_.game_data.user_data.bonuses(booster) > 0; };
+    const auto in_stock = [this](BonusId booster) { return board_.record.bonuses(booster) > 0; };
     return std::ranges::any_of(find_moves(board), is_shown) || std::ranges::any_of(step.lit_cells, holds_coin) ||
            std::ranges::any_of(step.boosters, in_stock);
 }
@@ -121,7 +122,7 @@ std::vector<Rect> TutorialManager::find_holes() const {
 
 /// The cover starts out unseen, but takes the pointer at once wherever it has no hole.
 Node& TutorialManager::put_up_cover(const std::vector<Rect>& holes) {
-    const auto& dim = board_.game_data.config->dim;
+    const auto& dim = board_.config->dim;
     std::vector<Polygon> cut;
     // On whole points, so that no hairline is left between two cells.
     for (const Rect& hole : holes) cut.push_back(rectangle(Box::nearest(hole).rect()));

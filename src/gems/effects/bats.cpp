@@ -1,12 +1,12 @@
 #include "gems/effects/bats.h"
 
+#include "config/config.h"
 #include "engine/display/clip.h"
 #include "engine/random.h"
 #include "gems/board_events.h"
 #include "gems/effects/strikes.h"
 #include "gems/field/board.h"
 #include "gems/rules/strike_targets.h"
-#include "shell/services/game_data.h"
 
 namespace pendrake {
 namespace {
@@ -26,7 +26,7 @@ constexpr double OUT_OF_SIGHT = 50;
 double ceiling(const Board& board) { return std::min(TURNING_HEIGHT, board.from_stage({0, -OUT_OF_SIGHT}).y); }
 
 double ground(const Board& board) {
-    const double height = board.game_data.config->dim.H;
+    const double height = board.config->dim.H;
     return std::max(height, board.from_stage({0, height + OUT_OF_SIGHT}).y);
 }
 

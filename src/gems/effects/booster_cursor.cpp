@@ -10,8 +10,7 @@
 #include "gems/field/gem.h"
 #include "gems/field/signals.h"
 #include "gems/rules/boosters.h"
-#include "shell/services/game_data.h"
-#include "shell/services/game_utils.h"
+#include "shell/services/boosters.h"
 
 namespace pendrake {
 namespace {
@@ -45,7 +44,7 @@ void BoosterCursor::set_cursor(BonusId bonus_id, Point pt) {
     cursor->go_to_and_stop("passive");
     dragged_ = Use{bonus_id, cursor};
 
-    Stage& stage = board_.game_data.stage;
+    Stage& stage = board_.stage;
     drag_.listen(stage, POINTER_MOVE, [this](const PointerEvent& event) { follow(event.pt); });
     drag_.listen(stage, POINTER_UP, [this] { drop(); });
 }
@@ -103,7 +102,7 @@ void BoosterCursor::drop() {
             scope_.when([&cursor] { return cursor.label() == IMPACT; }, [this, &cursor] { land_blow(cursor); });
     }
     scope_.listen(cursor, CLIP_STOPPED, [this, &cursor] { apply_cursor_bonus(cursor); });
-    board_.game_data.utils->bonus_use({.bonus_id = use.bonus_id}, [this](const RuleResult& result) {
+    board_.boosters.bonus_use({.bonus_id = use.bonus_id}, [this](const RuleResult& result) {
         if (result.success) board_.send(UPDATE_MONEY);
     });
 }

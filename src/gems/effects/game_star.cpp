@@ -1,9 +1,9 @@
 #include "gems/effects/game_star.h"
 
+#include "config/config.h"
 #include "engine/display/clip.h"
 #include "engine/random.h"
 #include "gems/field/board.h"
-#include "shell/services/game_data.h"
 
 namespace pendrake {
 namespace {
@@ -51,7 +51,7 @@ private:
 
 void scatter_stars(Board& board, Pos pos) {
     const Point origin = board.point_of(pos);
-    const double bottom_y = board.from_stage({0, board.game_data.config->dim.H - FLOOR_MARGIN}).y - origin.y;
+    const double bottom_y = board.from_stage({0, board.config->dim.H - FLOOR_MARGIN}).y - origin.y;
     for (int i = 0; i < STAR_COUNT; ++i) {
         const ClipPtr particle = board.layers.moving_holder.add(board.make("GameStar"), origin);
         board.scope.when(GameStar(board, particle->part("star"), bottom_y), [&board, particle] {

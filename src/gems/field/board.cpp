@@ -1,8 +1,8 @@
 #include "gems/field/board.h"
 
+#include "config/config.h"
 #include "engine/assets/bundle.h"
 #include "engine/display/clip.h"
-#include "shell/services/game_data.h"
 #include "shell/services/game_events.h"
 
 namespace pendrake {
@@ -17,17 +17,24 @@ BoardLayers find_layers(const Clip& view) {
 
 }  // namespace
 
-Board::Board(GameData& data, Clip& view, const BoardSurroundings& neighbours, LevelPtr played, int played_id,
-             bool first_mark)
-    : game_data(data),
-      random(data.random),
+Board::Board(const UiKit& ui, ClipPool& clip_pool, const Config& config, Random& random, Stage& stage,
+             const UserData& record, Boosters& boosters, const TutorialTable& lessons, Clip& view,
+             const BoardSurroundings& neighbours, LevelPtr played, int played_id, bool first_mark)
+    : ui(ui),
+      clip_pool(clip_pool),
+      config(config),
+      random(random),
+      stage(stage),
+      record(record),
+      boosters(boosters),
+      lessons(lessons),
       surroundings(neighbours),
       level(std::move(played)),
       level_id(played_id),
       first_forced_mark(first_mark),
-      cell_size{data.config->dim.item_width, data.config->dim.item_height},
+      cell_size{config->dim.item_width, config->dim.item_height},
       layers(find_layers(view)),
-      scope(data.scheduler),
+      scope(ui.scheduler),
       view_(view) {}
 
 Board::~Board() {
@@ -51,7 +58,7 @@ Point Board::stage_point_of(Pos pos) const { return view_.to_stage(point_of(pos)
 
 Point Board::from_stage(Point point) const { return view_.from_stage(point); }
 
-ClipPtr Board::make(std::string_view clip_name) const { return game_data.bundle.make(clip_name); }
+ClipPtr Board::make(std::string_view clip_name) const { return ui.bundle.make(clip_name); }
 
 Clip& Board::play_clip(std::string_view clip_name, Pos pos) {
     return play_clip(make(clip_name), pos, layers.moving_holder);

@@ -8,7 +8,6 @@
 #include "gems/outline.h"
 #include "gems/rules/codes.h"
 #include "gems/rules/spreading.h"
-#include "shell/services/game_data.h"
 
 namespace pendrake {
 namespace {
@@ -18,7 +17,9 @@ constexpr Duration GLINT_PAUSE = 3s;
 }  // namespace
 
 FieldItemsManager::FieldItemsManager(Board& board)
-    : board_(board), monograms_(board.game_data, board.layers.border_holder), scope_(board.scope.scheduler()) {
+    : board_(board),
+      monograms_(board.ui.bundle, board.cell_size, board.layers.border_holder),
+      scope_(board.scope.scheduler()) {
     scope_.listen(board, LOCK_DESTROYED, [this](int lock_id) { break_lock(lock_id); });
     scope_.listen(board, BLOCK_DESTROYED, [this](char block_id) { destroyed_blocks_.insert(block_id); });
     scope_.listen(board, TILE_DESTROYED, [this] { board_.surroundings.targets_panel.tile_destroyed(); });
@@ -41,7 +42,7 @@ void FieldItemsManager::unlock_field(int lock_id) {
         if (!cells.at(pos)->state().extrusive() || code_at(field_->items, pos) != NO_CODE) board_.send(CREATE_GEM, pos);
     }
     borders_ = draw_outline(
-        board_.layers.border_holder, board_.game_data.bundle,
+        board_.layers.border_holder, board_.ui.bundle,
         {cells.width(), cells.height(), board_.cell_size, [&](Pos pos) { return cells.at(pos) != nullptr; }});
 }
 

@@ -2,15 +2,16 @@
 
 #include <array>
 
+#include "config/config.h"
 #include "engine/display/clip.h"
 #include "engine/random.h"
 #include "gems/config.h"
 #include "gems/field/board.h"
 #include "gems/field/signals.h"
 #include "gems/rules/fall_path.h"
-#include "shell/services/game_data.h"
+#include "shell/services/clip_pool.h"
+#include "shell/services/clip_tools.h"
 #include "shell/services/game_events.h"
-#include "shell/services/game_utils.h"
 
 namespace pendrake {
 namespace {
@@ -25,11 +26,11 @@ constexpr int DEFAULT_MARK_FREQUENCY = 2;
 constexpr int MARKED_FRAME = 1;
 constexpr int UNMARKED_FRAME = 2;
 
-bool draw_mark(GameData& game_data, const GemInfo& info) {
+bool draw_mark(const Board& board, const GemInfo& info) {
     if (info.forced_mark) return *info.forced_mark;
-    const auto& frequencies = game_data.config->marked_gems_frequency;
+    const auto& frequencies = board.config->marked_gems_frequency;
     const int one_in = frequencies.contains(info.id) ? frequencies.at(info.id) : DEFAULT_MARK_FREQUENCY;
-    return game_data.random.unit() * one_in < 1;
+    return board.random.unit() * one_in < 1;
 }
 
 /// Undoes whatever the last user of a pooled clip did to it.
@@ -47,18 +48,18 @@ Gem::Gem(Board& board, const GemInfo& info, Pos pos)
     : board_(board),
       state_{info},
       pos_(pos),
-      clip_(board.game_data.utils->reuse_or_make("Gem")),
+      clip_(board.clip_pool.reuse_or_make("Gem")),
       body_(clip_->clip("body")),
       content_holder_(body_.clip("content_holder")),
-      content_(content_holder_.add(board.game_data.utils->reuse_or_make(content_clip(info.type)))),
+      content_(content_holder_.add(board.clip_pool.reuse_or_make(content_clip(info.type)))),
       scope_(board.scope.scheduler()) {
     content_->go_to_and_stop(info.id);
     if (info.type == GemType::mark) {
-        state_.marked = draw_mark(board.game_data, info);
+        state_.marked = draw_mark(board, info);
         content_->clip("gem").go_to_and_stop(state_.marked ? MARKED_FRAME : UNMARKED_FRAME);
     }
     if (info.type == GemType::money && !info.init) {
-        const Duration lifetime = board.game_data.config->money_gems.timeout;
+        const Duration lifetime = board.config->money_gems.timeout;
         expiry_ = scope_.now() + lifetime;
         scope_.after(lifetime, [this] { update_candidate(); });
     }
@@ -86,7 +87,7 @@ void Gem::set_hidden(bool hidden) {
 }
 
 void Gem::leave_afterimage(Duration fade) {
-    const ClipPtr image = GameUtils::copy_bitmap(*content_, content_holder_);
+    const ClipPtr image = copy_bitmap(*content_, content_holder_);
     board_.layers.gems_holder.add(image, board_.point_of(pos_))->set_mouse_enabled(false);
     board_.scope.tween(*image, fade).alpha(0).ease(Ease::sine_in_out).then([image] { image->remove(); });
 }
@@ -180,8 +181,7 @@ void Gem::move_shuffle() {
 void Gem::move_explode() {
     const Point start = get_location();
     const double side = board_.random.chance(0.5) ? 1 : -1;
-    const Point end{start.x + side * board_.random.between(400, 1200),
-                    board_.game_data.config->dim.H + board_.cell_size.x};
+    const Point end{start.x + side * board_.random.between(400, 1200), board_.config->dim.H + board_.cell_size.x};
     scope_.tween(*clip_, 3s).through({{(start.x + end.x) / 2, start.y - 200}, end});
 }
 
@@ -258,7 +258,7 @@ void Gem::destroy() {
     for (Clip* part : {clip_.get(), &body_, &content_holder_, content_.get()}) straighten(*part);
     for (const ClipPtr& clip : {content_, clip_}) {
         clip->remove();
-        board_.game_data.utils->recycle(clip);
+        board_.clip_pool.recycle(clip);
     }
 }
 

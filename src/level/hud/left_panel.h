@@ -10,7 +10,9 @@ namespace pendrake {
 /// The level's heads-up display: the front of its four parts, whose events it passes on.
 class LeftPanel : public Emitter {
 public:
-    LeftPanel(const LevelContext& context, Clip& clip);
+    /// `record` and `data_manager` are for the coins that come in; the rest is for the player's picture.
+    LeftPanel(const LevelContext& context, Clip& clip, UserData& record, DataManager& data_manager,
+              const Machine& machine, const Roster& roster, const LoadingParams& session);
 
     void update_user_data();
     void users_info_loaded() { score_manager_.users_info_loaded(); }

@@ -1,12 +1,13 @@
 #include "level/hud/level_limitation.h"
 
+#include "config/config.h"
 #include "engine/assets/bundle.h"
 #include "engine/display/clip.h"
 #include "engine/display/text_field.h"
 #include "engine/random.h"
-#include "shell/services/game_data.h"
+#include "engine/scope.h"
 #include "shell/services/game_events.h"
-#include "shell/services/game_utils.h"
+#include "shell/services/phrases.h"
 
 namespace pendrake {
 
@@ -25,7 +26,7 @@ void LevelLimitation::update_level(const Level& level) {
 }
 
 void LevelLimitation::update_language() {
-    context_.game_data.utils->update_text(clip_.text("moves_txt"), {"game_play", "level_limitation", "1"});
+    context_.ui.phrases.update_text(clip_.text("moves_txt"), {"game_play", "level_limitation", "1"});
 }
 
 Point LevelLimitation::get_moves_pt() const { return txt_mc_.to_stage(); }
@@ -50,7 +51,7 @@ void LevelLimitation::start_timer() {
 }
 
 void LevelLimitation::add_extra_bonus(Point coin_pt) {
-    const Settings::Bonus& extra = context_.game_data.config->bonus(BonusId::extra_time_moves);
+    const Settings::Bonus& extra = context_.config->bonus(BonusId::extra_time_moves);
     level_failed = false;
     if (timed_) {
         timeout_ += extra.time;
@@ -89,9 +90,9 @@ void LevelLimitation::show_urgency(bool low, const char* sound_name) {
 }
 
 void LevelLimitation::fly_coin(Point coin_pt) {
-    Node& coin = context_.launch(context_.game_data.bundle.make("RotCoin"), coin_pt);
+    Node& coin = context_.launch(context_.ui.bundle.make("RotCoin"), coin_pt);
     coin.set_scale(0.6);
-    coin.set_rotation(context_.game_data.random.between(0, 180));
+    coin.set_rotation(context_.random.between(0, 180));
     const Point end = context_.moving_holder.from_stage(get_moves_pt());
     context_.level_scope.tween(coin, 1s).to(end).rotation(-90).ease(Ease::cubic_out).then([this, &coin] {
         coin.remove();

@@ -3,7 +3,6 @@
 #include "engine/display/clip.h"
 #include "engine/display/text_field.h"
 #include "level/target_icon.h"
-#include "shell/services/game_data.h"
 #include "shell/services/game_events.h"
 
 namespace pendrake {
@@ -35,7 +34,7 @@ void PanelItem::update(const Target& target, bool alone) {
     target_ = target;
     clip_.go_to_and_stop(alone ? "alone" : "row");
     clip_.set_visible(true);
-    show_target_icon(icon_holder_, icon_size_, context_.game_data.bundle, target);
+    show_target_icon(icon_holder_, icon_size_, context_.ui.bundle, target);
     icon_holder_.set_scale(1);
     hide();
     check_mark_.go_to_and_stop(1);

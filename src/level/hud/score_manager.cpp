@@ -1,10 +1,12 @@
 #include "level/hud/score_manager.h"
 
+#include "config/config.h"
 #include "engine/assets/bundle.h"
 #include "engine/display/clip.h"
 #include "engine/display/text_field.h"
-#include "shell/services/game_data.h"
-#include "shell/services/game_utils.h"
+#include "shell/services/level.h"
+#include "shell/services/loading_params.h"
+#include "shell/services/phrases.h"
 
 namespace pendrake {
 namespace {
@@ -19,12 +21,14 @@ constexpr double CLIMB_PER_STEP = 2;
 
 }  // namespace
 
-ScoreManager::ScoreManager(const LevelContext& context, Clip& clip)
+ScoreManager::ScoreManager(const LevelContext& context, Clip& clip, const Machine& machine, const Roster& roster,
+                           const LoadingParams& session)
     : context_(context),
+      session_(session),
       clip_(clip),
       score_txt_(clip.text("score_txt")),
       column_(clip.clip("rating_holder/column")),
-      user_avatar_(context.game_data, column_.clip("user_avatar")),
+      user_avatar_(machine, roster, column_.clip("user_avatar")),
       start_y_(user_avatar_.clip().y()) {
     Clip& score_marks = column_.clip("score_marks");
     for (int mark = 1; mark <= SCORE_MARKS; ++mark) {
@@ -44,7 +48,7 @@ void ScoreManager::update_manager(const Level& level) {
     Clip& star_marks = column_.clip("star_marks");
     star_marks.remove_children();
     for (std::size_t i = 0; i < star_labels_.size(); ++i) {
-        const double amount = std::max(level.moves, 0) * context_.game_data.config->score.stars_coef[i];
+        const double amount = std::max(level.moves, 0) * context_.config->score.stars_coef[i];
         star_labels_[i] = {add_mark(star_marks, "StarLabel", amount), amount};
         user_avatar_.star(i).set_visible(false);
     }
@@ -52,10 +56,10 @@ void ScoreManager::update_manager(const Level& level) {
 }
 
 void ScoreManager::update_language() {
-    context_.game_data.utils->update_text(clip_.text("score_title_txt"), {"game_play", "score_manager", "1"});
+    context_.ui.phrases.update_text(clip_.text("score_title_txt"), {"game_play", "score_manager", "1"});
 }
 
-void ScoreManager::users_info_loaded() { user_avatar_.update_avatar(context_.game_data.loading_params.user_id); }
+void ScoreManager::users_info_loaded() { user_avatar_.update_avatar(session_.user_id); }
 
 void ScoreManager::update_score(int points) {
     if (allow_count_ && points > 0) context_.level_scope.repeat(STEP, points, [this](int) { add_score(1); });
@@ -80,7 +84,7 @@ Point ScoreManager::get_score_pt() const { return score_txt_.stage_bounds().cent
 double ScoreManager::height_of(double score) const { return start_y_ - score / POINTS_PER_PIXEL; }
 
 ClipPtr ScoreManager::add_mark(Clip& holder, std::string_view clip_name, double score) {
-    return holder.add(context_.game_data.bundle.make(clip_name), {user_avatar_.clip().x(), height_of(score)});
+    return holder.add(context_.ui.bundle.make(clip_name), {user_avatar_.clip().x(), height_of(score)});
 }
 
 void ScoreManager::take_star(std::size_t index) {

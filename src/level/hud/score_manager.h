@@ -8,11 +8,14 @@
 namespace pendrake {
 
 struct Level;
+struct LoadingParams;
 
 /// The score, counted up point by point, and the rating column in which the player's picture climbs past the stars.
 class ScoreManager {
 public:
-    ScoreManager(const LevelContext& context, Clip& clip);
+    /// The session says who the player is, and whom the picture shows.
+    ScoreManager(const LevelContext& context, Clip& clip, const Machine& machine, const Roster& roster,
+                 const LoadingParams& session);
 
     void update_manager(const Level& level);
     void update_language();
@@ -50,6 +53,7 @@ private:
     void scroll_column();
 
     LevelContext context_;
+    const LoadingParams& session_;
     Clip& clip_;
     TextField& score_txt_;
     Clip& column_;

@@ -2,15 +2,15 @@
 
 #include "engine/display/clip.h"
 #include "engine/display/sprite.h"
+#include "shell/services/clip_tools.h"
 #include "shell/services/game_events.h"
-#include "shell/services/game_utils.h"
 
 namespace pendrake {
 namespace {
 
 /// Of a marked gem only the mark flies.
 ClipPtr flying_picture(const CollectedGem& collected) {
-    if (!collected.gem.marked) return GameUtils::copy_bitmap(collected.content.part("gem"), collected.content);
+    if (!collected.gem.marked) return copy_bitmap(collected.content.part("gem"), collected.content);
     const Node& mark = collected.content.part("gem/mark");
     const ClipPtr picture = Clip::create();
     picture->add(Sprite::snapshot(mark, mark.local_bounds()));

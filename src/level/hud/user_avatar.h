@@ -5,12 +5,15 @@
 
 namespace pendrake {
 
-struct GameData;
+struct Machine;
+struct Roster;
+class System;
 
 /// The player's picture in the rating column. A click on it opens the player's profile.
 class UserAvatar {
 public:
-    UserAvatar(GameData& game_data, Clip& clip);
+    /// The roster has the players' pictures and profiles.
+    UserAvatar(const Machine& machine, const Roster& roster, Clip& clip);
 
     Clip& clip() const { return clip_; }
     /// The slot for a star, counting from 0.
@@ -22,7 +25,8 @@ public:
     bool is_photo_loaded() const { return photo_loaded_; }
 
 private:
-    GameData& game_data_;
+    const Roster& roster_;
+    System& system_;
     Clip& clip_;
     PhotoLoader photo_loader_;
     std::string url_profile_;

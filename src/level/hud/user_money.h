@@ -5,11 +5,14 @@
 
 namespace pendrake {
 
+class DataManager;
+class UserData;
+
 /// The coin counter. It opens the coin shop with SHOW_WINDOW, except in the standalone edition, and sends UPDATE_MONEY
 /// when a collected coin has come in.
 class UserMoney : public Emitter {
 public:
-    UserMoney(const LevelContext& context, Clip& clip);
+    UserMoney(const LevelContext& context, Clip& clip, UserData& record, DataManager& data_manager);
 
     void display_money();
     void update_user_data() { display_money(); }
@@ -21,6 +24,8 @@ public:
 
 private:
     LevelContext context_;
+    UserData& record_;
+    DataManager& data_manager_;
     Clip& clip_;
     Node& coin_;
     int coins_in_flight_ = 0;
