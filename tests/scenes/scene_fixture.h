@@ -10,6 +10,7 @@
 #include "shell/services/boosters.h"
 #include "shell/services/friends.h"
 #include "shell/services/game_events.h"
+#include "shell/services/lives.h"
 #include "support/services_fixture.h"
 
 namespace pendrake {
