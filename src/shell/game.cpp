@@ -26,11 +26,18 @@ Game::Game(GameData& game_data, Clip& holder)
     game_data.loading->gameplay_bgs = content.get_bgs_library();
     game_data.loading->hiddens = content.get_hiddens();
 
-    route_common_events(*(game_map_ = std::make_unique<GameMap>(game_data)));
+    route_common_events(
+        *(game_map_ = std::make_unique<GameMap>(game_data.ui(), game_data, game_data, game_data.config,
+                                                game_data.user_data, game_data.roster, game_data.loading_params,
+                                                *game_data.lives, *game_data.boosters, *game_data.friends)));
     route_common_events(*(game_play_ = std::make_unique<GamePlay>(game_data)));
-    route_common_events(*(game_tutorial_ = std::make_unique<GameTutorial>(game_data)));
-    route_common_events(*(game_hidden_ = std::make_unique<GameHidden>(game_data)));
-    route_common_events(*(game_build_map_ = std::make_unique<GameBuildMap>(game_data)));
+    route_common_events(*(game_tutorial_ = std::make_unique<GameTutorial>(game_data.ui(), game_data.tutorial,
+                                                                          game_data.user_data, game_data.config)));
+    route_common_events(
+        *(game_hidden_ = std::make_unique<GameHidden>(game_data.ui(), game_data.config, game_data.random,
+                                                      *game_data.lives, game_data.user_data)));
+    route_common_events(
+        *(game_build_map_ = std::make_unique<GameBuildMap>(game_data.ui(), game_data.config, game_data.user_data)));
     route_common_events(*(game_windows_ = std::make_unique<GameWindows>(game_data)));
 
     scope_.listen(*game_map_, SHOW_SUPER_DEAL, [this](const WindowParams& params) { show_window(params); });

@@ -19,7 +19,7 @@ struct MapFixture : SceneFixture<GameMap> {
     void win(int level_id, int stars = 3) {
         const bool new_level = level_id == user_data.levels_passed();
         click_on("level_item_" + std::to_string(level_id + 1) + "/level_icon");
-        utils.level_finished({.level_id = level_id, .stars = stars});
+        game_data.lives->level_finished({.level_id = level_id, .stars = stars});
         scenes.clear();
         scene.show_map({.level_id = level_id, .level_complete = true, .new_level = new_level});
     }

@@ -35,7 +35,7 @@ TEST(LivesPanel, ShowsTheLifeThatAWinGivesBackAfterAnotherRegrewDuringTheLevel) 
     MapFixture map(3, {"init_user_data.hearts_info.hearts=3", "hearts_data.wait_time=1"});
     map.click_on("level_item_1");
     map.wait(70s);
-    map.utils.level_finished({.level_id = 0});
+    map.game_data.lives->level_finished({.level_id = 0});
     map.scene.show_map({.level_id = 0, .level_complete = true});
     EXPECT_EQ(map.text("heart_label/txt"), "4");
 }
@@ -46,7 +46,7 @@ TEST(LivesPanel, UnlimitedLivesStartLevelsAndBreakNoHeart) {
     ASSERT_THAT(map.windows, SizeIs(1));
     EXPECT_EQ(map.windows[0].window_id, "no_hearts");
 
-    map.utils.update_unexpected_present({Present::Id::unlimit, 24}, 100);
+    map.game_data.boosters->update_unexpected_present({Present::Id::unlimit, 24}, 100);
     map.scene.update_hearts();
     EXPECT_EQ(map.text("user_hearts/time_txt"), "24:00:00");
     map.click_on("level_item_1");

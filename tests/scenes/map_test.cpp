@@ -194,7 +194,7 @@ TEST(Map, TheGreatLanternIsLitOnlyByWinningTheLastLevel) {
     map.wait(8s);
     EXPECT_EQ(lantern.label(), "lit");
 
-    map.utils.reset_game();
+    map.game_data.boosters->reset_game();
     map.scene.show_map({.from_menu = true, .update_user_data = true});
     EXPECT_EQ(lantern.label(), "dark");
 }
@@ -245,7 +245,7 @@ TEST(Map, ALevelStartedDuringTheIntroDoesNotLoseTheButtons) {
 
 TEST(Map, AResetBringsTheMonstersBack) {
     MapFixture map(30);
-    map.utils.reset_game();
+    map.game_data.boosters->reset_game();
     map.scene.show_map({.from_menu = true, .update_user_data = true});
     map.wait(6100ms);
     EXPECT_TRUE(map.shows("level_item_5/monster"));

@@ -4,10 +4,31 @@
 
 #include "engine/display/lookout.h"
 #include "engine/display/text_field.h"
+#include "scenes/build_map/game_build_map.h"
+#include "scenes/hidden/game_hidden.h"
+#include "scenes/map/game_map.h"
+#include "shell/services/boosters.h"
+#include "shell/services/friends.h"
 #include "shell/services/game_events.h"
+#include "shell/services/lives.h"
 #include "support/services_fixture.h"
 
 namespace pendrake {
+
+// Each scene with the services that the director hands it.
+
+inline GameMap make_scene(GameData& game, std::type_identity<GameMap> /*scene*/) {
+    return GameMap(game.ui(), game, game, game.config, game.user_data, game.roster, game.loading_params, *game.lives,
+                   *game.boosters, *game.friends);
+}
+
+inline GameHidden make_scene(GameData& game, std::type_identity<GameHidden> /*scene*/) {
+    return GameHidden(game.ui(), game.config, game.random, *game.lives, game.user_data);
+}
+
+inline GameBuildMap make_scene(GameData& game, std::type_identity<GameBuildMap> /*scene*/) {
+    return GameBuildMap(game.ui(), game.config, game.user_data);
+}
 
 /// One scene on the stage, with a record of what it asks of the director.
 template <class Scene>
@@ -28,7 +49,7 @@ struct SceneFixture : ServicesFixture {
     void click_on(std::string_view path) { click(aim_at(scene.clip().part(path))); }
     long times_heard(std::string_view sound) { return std::ranges::count(sounds, sound); }
 
-    Scene scene{game_data};
+    Scene scene = make_scene(game_data, std::type_identity<Scene>{});
     std::vector<ShowParams> scenes;
     std::vector<WindowParams> windows;
     std::vector<std::string> sounds;

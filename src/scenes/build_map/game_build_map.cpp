@@ -2,11 +2,12 @@
 
 #include <utility>
 
+#include "config/config.h"
 #include "engine/assets/bundle.h"
 #include "scenes/numbered_parts.h"
 #include "scenes/scene_button.h"
-#include "shell/services/game_data.h"
-#include "shell/services/game_utils.h"
+#include "shell/services/phrases.h"
+#include "shell/services/user_data.h"
 
 namespace pendrake {
 namespace {
@@ -19,12 +20,16 @@ constexpr int LEVELS_WITH_ARROW = 7;
 
 }  // namespace
 
-GameBuildMap::GameBuildMap(GameData& game_data)
-    : GameWidget(game_data, "GameBuildMap"),
+GameBuildMap::GameBuildMap(const UiKit& ui, const Config& config, const UserData& record)
+    : Widget(ui.bundle, "GameBuildMap"),
+      ui_(ui),
+      config_(config),
+      record_(record),
       map_items_(numbered_parts(clip_->clip("build_map_items"), "item_")),
       button_back_(clip_->clip("button_back")),
       moving_holder_(clip_->clip("moving_holder")),
-      visit_(game_data.scheduler) {
+      visit_(ui.scheduler),
+      scope_(ui.scheduler) {
     for (std::size_t index = 0; index < map_items_.size(); ++index) {
         Clip& item = *map_items_[index];
         item.set_hand_cursor(true);
@@ -36,19 +41,19 @@ GameBuildMap::GameBuildMap(GameData& game_data)
 }
 
 void GameBuildMap::update_language() {
-    game_data_.utils->update_text(button_back_.text("txt"), {"game_build_map", "game_build_map", "1"});
+    ui_.phrases.update_text(button_back_.text("txt"), {"game_build_map", "game_build_map", "1"});
 }
 
 std::optional<int> GameBuildMap::threshold(std::size_t index) const {
-    const auto& thresholds = game_data_.config->build_map_levels;
+    const auto& thresholds = config_->build_map_levels;
     return index < thresholds.size() ? std::optional(thresholds[index]) : std::nullopt;
 }
 
 void GameBuildMap::show_build_map(const ShowParams& show_params) {
     show_params_ = show_params;
     build_map_active_ = true;
-    const int passed = game_data_.user_data.levels_passed();
-    const int reached = game_data_.config->test_build_map ? LEVELS_UNDER_TEST : passed;
+    const int passed = record_.levels_passed();
+    const int reached = config_->test_build_map ? LEVELS_UNDER_TEST : passed;
     for (std::size_t index = 0; index < map_items_.size(); ++index) {
         const auto needed = threshold(index);
         const bool built = needed && *needed <= reached;
@@ -56,7 +61,7 @@ void GameBuildMap::show_build_map(const ShowParams& show_params) {
         map_items_[index]->set_visible(built);
         if (built && show_params.animate && needed == show_params.level_id + 1) build(index);
     }
-    send(SOUND_EVENT, start_music("music_build_map", game_data_.config->volume_fade_time));
+    send(SOUND_EVENT, start_music("music_build_map", config_->volume_fade_time));
     if (passed < LEVELS_WITH_ARROW) visit_.after(6s, [this] { show_arrow(); });
 }
 
@@ -102,7 +107,7 @@ void GameBuildMap::drop_hover_glow(Clip& item) {
 void GameBuildMap::show_arrow() {
     const Rect button = button_back_.stage_bounds();
     const Point tip = moving_holder_.from_stage({button.right(), button.centre().y});
-    moving_holder_.add(game_data_.bundle.make("ArrowAnim"), tip)->set_rotation(90);
+    moving_holder_.add(ui_.bundle.make("ArrowAnim"), tip)->set_rotation(90);
 }
 
 void GameBuildMap::go_back() {
@@ -122,7 +127,7 @@ void GameBuildMap::destroy() {
         item->set_glow(std::nullopt);
         item->set_scale(resting_scale_);
     }
-    send(SOUND_EVENT, stop_music(game_data_.config->volume_fade_time));
+    send(SOUND_EVENT, stop_music(config_->volume_fade_time));
 }
 
 }  // namespace pendrake

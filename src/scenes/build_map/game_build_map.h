@@ -5,10 +5,13 @@
 
 namespace pendrake {
 
+class Config;
+class UserData;
+
 /// The town square, which gains an item every few levels. It sends SHOW_SCENE, UPDATE_TUTORIAL and SOUND_EVENT.
-class GameBuildMap : public GameWidget {
+class GameBuildMap : public Widget {
 public:
-    explicit GameBuildMap(GameData& game_data);
+    GameBuildMap(const UiKit& ui, const Config& config, const UserData& record);
 
     void update_user_data() { update_language(); }
     void update_language();
@@ -27,6 +30,9 @@ private:
     void show_arrow();
     void go_back();
 
+    const UiKit ui_;
+    const Config& config_;
+    const UserData& record_;
     std::vector<ClipPtr> map_items_;
     Clip& button_back_;
     Clip& moving_holder_;
@@ -37,6 +43,7 @@ private:
     double resting_scale_ = 1;
     /// Ends when the player leaves the square.
     Scope visit_;
+    Scope scope_;
 };
 
 }  // namespace pendrake

@@ -3,15 +3,14 @@
 #include "engine/assets/bundle.h"
 #include "engine/display/clip.h"
 #include "engine/random.h"
-#include "shell/services/game_data.h"
 
 namespace pendrake {
 
-EffectsLayer::EffectsLayer(GameData& game_data, Clip& holder)
-    : game_data_(game_data), holder_(holder), scope_(game_data.scheduler) {}
+EffectsLayer::EffectsLayer(const UiKit& ui, Random& random, Clip& holder)
+    : ui_(ui), random_(random), holder_(holder), scope_(ui.scheduler) {}
 
 ClipPtr EffectsLayer::add(std::string_view clip_name, Point position) {
-    return holder_.add(game_data_.bundle.make(clip_name), position);
+    return holder_.add(ui_.bundle.make(clip_name), position);
 }
 
 void EffectsLayer::play_once(std::string_view clip_name, Point position) {
@@ -31,7 +30,7 @@ void EffectsLayer::clear() {
 }
 
 Point EffectsLayer::scattered(Point position, double reach) {
-    return position + Point{game_data_.random.between(-reach, reach), game_data_.random.between(-reach, reach)};
+    return position + Point{random_.between(-reach, reach), random_.between(-reach, reach)};
 }
 
 }  // namespace pendrake

@@ -4,15 +4,16 @@
 
 #include "engine/display/fwd.h"
 #include "engine/scope.h"
+#include "shell/services/ui_kit.h"
 
 namespace pendrake {
 
-struct GameData;
+class Random;
 
 /// A holder of short-lived clips that take themselves away. Positions are in the holder's coordinates.
 class EffectsLayer {
 public:
-    EffectsLayer(GameData& game_data, Clip& holder);
+    EffectsLayer(const UiKit& ui, Random& random, Clip& holder);
 
     Clip& holder() const { return holder_; }
     /// For whatever else moves in the holder.
@@ -28,7 +29,8 @@ public:
 private:
     Point scattered(Point position, double reach);
 
-    GameData& game_data_;
+    const UiKit ui_;
+    Random& random_;
     Clip& holder_;
     Scope scope_;
 };

@@ -4,10 +4,12 @@
 
 #include <utility>
 
+#include "config/config.h"
 #include "engine/display/text_field.h"
 #include "scenes/scene_button.h"
-#include "shell/services/game_data.h"
-#include "shell/services/game_utils.h"
+#include "shell/services/lives.h"
+#include "shell/services/phrases.h"
+#include "shell/services/user_data.h"
 
 namespace pendrake {
 namespace {
@@ -27,11 +29,16 @@ std::vector<Point> flight_path(Point start, Point end, double stage_width) {
 
 }  // namespace
 
-GameHidden::GameHidden(GameData& game_data)
-    : GameWidget(game_data, "GameHidden"),
-      hint_manager_(game_data, clip_->clip("hint_manager")),
-      recharge_(game_data, clip_->clip("button_hint")),
-      moving_(game_data, clip_->clip("moving_holder")) {
+GameHidden::GameHidden(const UiKit& ui, const Config& config, Random& random, Lives& lives, const UserData& record)
+    : Widget(ui.bundle, "GameHidden"),
+      ui_(ui),
+      config_(config),
+      lives_(lives),
+      record_(record),
+      hint_manager_(ui, random, clip_->clip("hint_manager")),
+      recharge_(ui, config, clip_->clip("button_hint")),
+      moving_(ui, random, clip_->clip("moving_holder")),
+      scope_(ui.scheduler) {
     scope_.listen(clip_->part("mouse_dispatcher"), CLICK, [this](const PointerEvent& event) { search(event.pt); });
     add_scene_button(scope_, *this, clip_->clip("button_map"),
                      [this] { send(SHOW_WINDOW, {.window_id = "game_exit"}); });
@@ -42,8 +49,8 @@ GameHidden::GameHidden(GameData& game_data)
 }
 
 void GameHidden::update_language() {
-    game_data_.utils->update_text(clip_->text("button_map/txt"), {"game_hidden", "game_hidden", "1"});
-    game_data_.utils->update_text(clip_->text("button_hint/txt"), {"game_hidden", "game_hidden", "2"});
+    ui_.phrases.update_text(clip_->text("button_map/txt"), {"game_hidden", "game_hidden", "1"});
+    ui_.phrases.update_text(clip_->text("button_hint/txt"), {"game_hidden", "game_hidden", "2"});
 }
 
 void GameHidden::update_level_content(ClipPtr room) {
@@ -56,7 +63,7 @@ void GameHidden::show_level(int level_id) {
     moving_.clear();
     Clip& holder = clip_->clip("content_holder");
     holder.remove_children();
-    level_data_ = HiddenUtils::get_level_data(game_data_.bundle, holder.add(std::move(next_room_)));
+    level_data_ = HiddenUtils::get_level_data(ui_.bundle, holder.add(std::move(next_room_)));
     hint_manager_.update_manager(level_data_.room_elems);
     update_counter();
     update_language();
@@ -64,7 +71,7 @@ void GameHidden::show_level(int level_id) {
     level_id_ = level_id;
     level_active_ = true;
     send(SHOW_SCENE, {.scene_id = SceneId::TUTORIAL, .type = TutorialType::game_play, .id = level_id + 1});
-    send(SOUND_EVENT, start_music("music_hidden", game_data_.config->volume_fade_time));
+    send(SOUND_EVENT, start_music("music_hidden", config_->volume_fade_time));
 }
 
 void GameHidden::search(Point pt) {
@@ -96,7 +103,7 @@ void GameHidden::remove_item(const ClipPtr& object, Point pt, Scope::Action on_c
 
 void GameHidden::fly_to_collector(const ClipPtr& object, Scope::Action on_complete) {
     const Point collector = level_data_.items_container->part("collect_item").to_stage();
-    std::vector<Point> path = flight_path(object->to_stage(), collector, game_data_.config->dim.W);
+    std::vector<Point> path = flight_path(object->to_stage(), collector, config_->dim.W);
     for (Point& point : path) point = moving_.holder().from_stage(point);
 
     moving_.scope()
@@ -136,8 +143,8 @@ void GameHidden::display_hint() {
 }
 
 void GameHidden::win() {
-    const bool new_level = level_id_ == game_data_.user_data.levels_passed();
-    game_data_.utils->level_finished({.level_id = level_id_}, [this, new_level](const RuleResult&) {
+    const bool new_level = level_id_ == record_.levels_passed();
+    lives_.level_finished({.level_id = level_id_}, [this, new_level](const RuleResult&) {
         send(SHOW_WINDOW, {.window_id = "hidden_complete", .level_id = level_id_, .new_level = new_level});
         send(SOUND_EVENT, sound_effect("hidden_complete"));
         destroy();
@@ -148,7 +155,7 @@ void GameHidden::destroy() {
     if (!std::exchange(level_active_, false)) return;
     recharge_.stop();
     hint_manager_.destroy();
-    send(SOUND_EVENT, stop_music(game_data_.config->volume_fade_time));
+    send(SOUND_EVENT, stop_music(config_->volume_fade_time));
 }
 
 }  // namespace pendrake

@@ -6,10 +6,14 @@
 
 namespace pendrake {
 
+class Config;
+class Lives;
+class UserData;
+
 /// A level that is a room to be searched. It sends SHOW_SCENE for its story, SHOW_WINDOW and SOUND_EVENT.
-class GameHidden : public GameWidget {
+class GameHidden : public Widget {
 public:
-    explicit GameHidden(GameData& game_data);
+    GameHidden(const UiKit& ui, const Config& config, Random& random, Lives& lives, const UserData& record);
 
     /// The room for the next `show_level`.
     void update_level_content(ClipPtr room);
@@ -33,6 +37,10 @@ private:
     void display_hint();
     void win();
 
+    const UiKit ui_;
+    const Config& config_;
+    Lives& lives_;
+    const UserData& record_;
     ClipPtr next_room_;
     LevelData level_data_;
     int level_id_ = 0;
@@ -40,6 +48,7 @@ private:
     HintManager hint_manager_;
     HintRecharge recharge_;
     EffectsLayer moving_;
+    Scope scope_;
 };
 
 }  // namespace pendrake

@@ -2,7 +2,6 @@
 
 #include "engine/display/clip.h"
 #include "engine/random.h"
-#include "shell/services/game_data.h"
 
 namespace pendrake {
 namespace {
@@ -19,7 +18,7 @@ std::vector<Point> hint_path(Point start, Point end) {
 
 }  // namespace
 
-HintManager::HintManager(GameData& game_data, Clip& layer) : game_data_(game_data), layer_(game_data, layer) {}
+HintManager::HintManager(const UiKit& ui, Random& random, Clip& layer) : random_(random), layer_(ui, random, layer) {}
 
 void HintManager::update_manager(std::span<const RoomElem> room_elems) {
     room_elems_ = room_elems;
@@ -32,7 +31,7 @@ void HintManager::show_hints(std::optional<Point> from, std::size_t count) {
     for (const RoomElem& elem : room_elems_) {
         if (!elem.removing) chosen.push_back(&elem);
     }
-    game_data_.random.shuffle(chosen);
+    random_.shuffle(chosen);
     std::ranges::stable_partition(chosen, std::not_fn(&RoomElem::special));
     chosen.resize(std::min(count, chosen.size()));
     for (const RoomElem* elem : chosen) from ? fly_to(*elem, *from) : highlight(*elem);
@@ -47,7 +46,7 @@ void HintManager::fly_to(const RoomElem& elem, Point from) {
         .through(hint_path(start, end))
         .on_update([this, particle] {
             for (int i = 0; i < SPARKS_PER_STEP; ++i) {
-                layer_.spark("Particle10", particle->position(), game_data_.random.between(0.5, 1.5));
+                layer_.spark("Particle10", particle->position(), random_.between(0.5, 1.5));
             }
         })
         .then([this, particle, &elem] {

@@ -11,7 +11,7 @@ namespace pendrake {
 /// Points out objects that are still hidden.
 class HintManager {
 public:
-    HintManager(GameData& game_data, Clip& layer);
+    HintManager(const UiKit& ui, Random& random, Clip& layer);
 
     /// Forgets the last room's hints. The objects must stay where they are until the next call.
     void update_manager(std::span<const RoomElem> room_elems);
@@ -32,7 +32,7 @@ private:
     void fly_to(const RoomElem& elem, Point from);
     void highlight(const RoomElem& elem);
 
-    GameData& game_data_;
+    Random& random_;
     std::span<const RoomElem> room_elems_;
     std::vector<Hint> current_hints_;
     EffectsLayer layer_;

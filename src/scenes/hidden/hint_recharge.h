@@ -2,16 +2,17 @@
 
 #include "engine/display/fwd.h"
 #include "engine/scope.h"
+#include "shell/services/ui_kit.h"
 
 namespace pendrake {
 
-struct GameData;
+class Config;
 
 /// The wait between two hints: a cover keeps the pointer off the button while a shade is swept from it clockwise.
 class HintRecharge {
 public:
     /// `button` is the clip that holds the button proper and its `overlay_holder`.
-    HintRecharge(GameData& game_data, Clip& button);
+    HintRecharge(const UiKit& ui, const Config& config, Clip& button);
 
     /// The middle of the button, on the stage.
     Point centre() const;
@@ -25,7 +26,8 @@ public:
 private:
     void sweep(Duration left);
 
-    GameData& game_data_;
+    const UiKit ui_;
+    const Config& config_;
     Clip& overlay_holder_;
     double radius_;
     /// The dark disc, and the sector that masks it.

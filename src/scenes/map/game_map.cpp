@@ -2,8 +2,10 @@
 
 #include "engine/display/text_field.h"
 #include "scenes/map/map_events.h"
-#include "shell/services/game_data.h"
-#include "shell/services/game_utils.h"
+#include "shell/services/friends.h"
+#include "shell/services/lives.h"
+#include "shell/services/phrases.h"
+#include "shell/services/tables.h"
 #include "shell/services/targets.h"
 
 namespace pendrake {
@@ -18,13 +20,13 @@ struct MapButton {
 };
 
 /// Those that the intro hides.
-std::array<MapButton, 5> map_buttons(const GameData& game_data) {
-    const auto& thresholds = game_data.config->build_map_levels;
+std::array<MapButton, 5> map_buttons(const Config& config, const UserData& record) {
+    const auto& thresholds = config->build_map_levels;
     return {{{"button_options"},
              {"user_money"},
-             {"mailbox", !game_data.config->mobile},
-             {"user_hearts", !game_data.config->standalone.active},
-             {"button_build_map", !thresholds.empty() && game_data.user_data.levels_passed() >= thresholds.front()}}};
+             {"mailbox", !config->mobile},
+             {"user_hearts", !config->standalone.active},
+             {"button_build_map", !thresholds.empty() && record.levels_passed() >= thresholds.front()}}};
 }
 
 /// The mailbox without its standing invitations.
@@ -38,14 +40,23 @@ std::vector<MailboxEntry> unread_mail(const UserData& user_data) {
 
 }  // namespace
 
-GameMap::GameMap(GameData& game_data)
-    : GameWidget(game_data, "GameMap"),
+GameMap::GameMap(const UiKit& ui, const Machine& machine, const Tables& tables, const Config& config, UserData& record,
+                 const Roster& roster, const LoadingParams& session, Lives& lives, const Boosters& boosters,
+                 const Friends& friends)
+    : Widget(ui.bundle, "GameMap"),
+      ui_(ui),
+      tables_(tables),
+      config_(config),
+      record_(record),
+      lives_(lives),
+      friends_(friends),
       moving_holder_(clip_->clip("moving_holder")),
-      map_manager_(game_data, clip_->clip("map_manager"), moving_holder_),
-      user_hearts_(game_data.ui(), *game_data.lives, game_data.user_data, game_data.config, clip_->clip("user_hearts"),
+      map_manager_(machine, config, record, roster, session, tables.tutorial, boosters, clip_->clip("map_manager"),
                    moving_holder_),
-      time_limited_offer_(game_data, clip_->clip("time_limited_offer")),
-      visit_(game_data.scheduler) {
+      user_hearts_(ui, lives, record, config, clip_->clip("user_hearts"), moving_holder_),
+      time_limited_offer_(ui, config, record, machine.random, clip_->clip("time_limited_offer")),
+      visit_(ui.scheduler),
+      scope_(ui.scheduler) {
     listen_to_map();
     on_click("button_build_map", [this] { open_build_map(); });
     on_click("button_options", [this] { send(SHOW_WINDOW, {.window_id = "options"}); });
@@ -64,7 +75,7 @@ GameMap::GameMap(GameData& game_data)
     }
 }
 
-bool GameMap::standalone() const { return game_data_.config->standalone.active; }
+bool GameMap::standalone() const { return config_->standalone.active; }
 
 void GameMap::listen_to_map() {
     relay(map_manager_, SHOW_WINDOW, SHOW_SCENE);
@@ -96,7 +107,7 @@ void GameMap::update_user_data(const Scope::Action& callback) {
     update_hearts();
     update_money();
     update_time_limited_offer();
-    if (!game_data_.config->mobile) rebuild_mailbox();
+    if (!config_->mobile) rebuild_mailbox();
     update_mailbox();
     update_language();
     callback();
@@ -106,7 +117,7 @@ void GameMap::show_map(const ShowParams& show_params) {
     map_manager_.activate();
     if (show_params.update_user_data) map_manager_.update_user_data();
 
-    const bool intro = show_params.from_menu && game_data_.user_data.levels_passed() == 0;
+    const bool intro = show_params.from_menu && record_.levels_passed() == 0;
     show_buttons(!intro);
     if (intro) {
         play_intro();
@@ -116,10 +127,10 @@ void GameMap::show_map(const ShowParams& show_params) {
     }
 
     // A life that regrew during the level was counted without the one that the win has given back.
-    const HeartsInfo lives = game_data_.user_data.hearts_info();
+    const HeartsInfo lives = record_.hearts_info();
     if (lives.delta > 0 && !lives.unlimited()) update_hearts();
     if (show_params.remove_heart) user_hearts_.remove_heart();
-    send(SOUND_EVENT, start_music("music_map", game_data_.config->volume_fade_time));
+    send(SOUND_EVENT, start_music("music_map", config_->volume_fade_time));
     show_time_limited_offer();
 }
 
@@ -132,12 +143,12 @@ void GameMap::play_intro() {
 }
 
 void GameMap::show_buttons(bool shown) {
-    for (const auto& [name, offered] : map_buttons(game_data_)) clip_->part(name).set_visible(shown && offered);
+    for (const auto& [name, offered] : map_buttons(config_, record_)) clip_->part(name).set_visible(shown && offered);
 }
 
 void GameMap::fade_buttons_in() {
     show_buttons(true);
-    for (const MapButton& entry : map_buttons(game_data_)) {
+    for (const MapButton& entry : map_buttons(config_, record_)) {
         Node& button = clip_->part(entry.name);
         button.set_flatten(true);
         button.set_alpha(0);
@@ -147,7 +158,7 @@ void GameMap::fade_buttons_in() {
 
 /// A level that is worth sharing waits with its animation until the dialog hands the record back.
 void GameMap::celebrate(const ShowParams& show_params) {
-    const bool share = show_params.new_level && game_data_.config->wall_post.contains(show_params.level_id);
+    const bool share = show_params.new_level && config_->wall_post.contains(show_params.level_id);
     if (!share) return update_map(show_params);
     send(SHOW_WINDOW, {.window_id = "share_friends",
                        .map_params = std::make_shared<ShowParams>(show_params),
@@ -158,7 +169,7 @@ void GameMap::finish_tutorial(const TutorialParams& params) {
     map_manager_.wait_and_display_arrow();
     if (map_manager_.map_active()) map_manager_.camera().add_listeners();
     if (params.id == map_manager_.get_total_levels() + 1) send(SHOW_WINDOW, {.window_id = "game_finished"});
-    if (game_data_.user_data.levels_passed() == 0) start_level(0);
+    if (record_.levels_passed() == 0) start_level(0);
     map_manager_.check_unexpected_present();
 }
 
@@ -167,20 +178,20 @@ void GameMap::start_level(int level_id) {
     if (const auto stars = map_manager_.check_locked(level_id)) {
         return send(SHOW_WINDOW, {.window_id = "ask_unlock", .level_id = level_id, .required_stars = *stars});
     }
-    if (!check_playable(game_data_.levels, level_id)) return;
+    if (!check_playable(tables_.levels, level_id)) return;
 
     // Lives regrow when their panel asks, and this edition has none.
-    if (standalone() && game_data_.config->hearts_data.available) game_data_.utils->update_hearts();
-    game_data_.utils->level_start([this, level_id](const RuleResult& life) {
+    if (standalone() && config_->hearts_data.available) lives_.update_hearts();
+    lives_.level_start([this, level_id](const RuleResult& life) {
         if (!life.success) return send(SHOW_WINDOW, {.window_id = "no_hearts", .pt = user_hearts_.get_hearts_pt()});
         destroy();
-        const SceneId scene_id = game_data_.levels[level_id]->is_hidden() ? SceneId::HIDDEN : SceneId::GAMEPLAY;
+        const SceneId scene_id = tables_.levels[level_id]->is_hidden() ? SceneId::HIDDEN : SceneId::GAMEPLAY;
         send(SHOW_SCENE, {.scene_id = scene_id, .level_id = level_id});
     });
 }
 
 void GameMap::show_present(int count) {
-    const bool coins = game_data_.config->unexpected_present.at(count).id == Present::Id::coins;
+    const bool coins = config_->unexpected_present.at(count).id == Present::Id::coins;
     const Point counter = coins ? clip_->part("user_money/coin").to_stage() : user_hearts_.get_heart_pt();
     send(SHOW_WINDOW, {.window_id = "unexpected_present", .level_id = count, .end_pt = counter});
 }
@@ -192,25 +203,23 @@ void GameMap::open_build_map() {
 
 void GameMap::destroy() {
     if (!map_manager_.map_active()) return;
-    send(SOUND_EVENT, stop_music(game_data_.config->volume_fade_time));
+    send(SOUND_EVENT, stop_music(config_->volume_fade_time));
     visit_.cancel();
     moving_holder_.remove_children();
     map_manager_.destroy();
 }
 
 void GameMap::update_hearts() {
-    if (!standalone() && game_data_.config->hearts_data.available) user_hearts_.update_hearts();
+    if (!standalone() && config_->hearts_data.available) user_hearts_.update_hearts();
 }
 
-void GameMap::update_money() {
-    clip_->text("user_money/money_txt").set_text(std::to_string(game_data_.user_data.money()));
-}
+void GameMap::update_money() { clip_->text("user_money/money_txt").set_text(std::to_string(record_.money())); }
 
-void GameMap::rebuild_mailbox() { game_data_.user_data.set_mailbox(game_data_.utils->generate_mailbox()); }
+void GameMap::rebuild_mailbox() { record_.set_mailbox(friends_.generate_mailbox()); }
 
 void GameMap::update_mailbox() {
-    if (game_data_.config->mobile) return;
-    const std::vector<MailboxEntry> mail = unread_mail(game_data_.user_data);
+    if (config_->mobile) return;
+    const std::vector<MailboxEntry> mail = unread_mail(record_);
     Clip& badge = clip_->clip("mailbox/new_messages");
     badge.set_visible(!mail.empty());
     badge.text("txt").set_text(std::to_string(mail.size()));
@@ -224,14 +233,14 @@ void GameMap::update_mailbox() {
 }
 
 void GameMap::update_language() {
-    game_data_.utils->update_text(clip_->text("button_build_map/txt"), {"game_map", "game_map", "2"});
+    ui_.phrases.update_text(clip_->text("button_build_map/txt"), {"game_map", "game_map", "2"});
     user_hearts_.update_language();
     time_limited_offer_.update_language();
 }
 
 void GameMap::update_time_limited_offer() {
-    const bool on_sale = game_data_.config->shop_item(ShopItem::Type::time_limited_offer) != nullptr;
-    if (!on_sale || standalone() || !game_data_.config->time_limited_offer.available) return;
+    const bool on_sale = config_->shop_item(ShopItem::Type::time_limited_offer) != nullptr;
+    if (!on_sale || standalone() || !config_->time_limited_offer.available) return;
     time_limited_offer_.update_time_limited_offer();
 }
 

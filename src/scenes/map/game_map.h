@@ -7,11 +7,18 @@
 
 namespace pendrake {
 
+class Friends;
+struct Tables;
+
 /// The scene on which the game opens: the map, with the counters and buttons around it. It starts levels, and sends
 /// SHOW_SCENE, SHOW_WINDOW, SHOW_SUPER_DEAL and SOUND_EVENT.
-class GameMap : public GameWidget {
+class GameMap : public Widget {
 public:
-    explicit GameMap(GameData& game_data);
+    /// Most of the services are for its panels: the machine and whom the player knows for the map, the boosters for
+    /// its star locks.
+    GameMap(const UiKit& ui, const Machine& machine, const Tables& tables, const Config& config, UserData& record,
+            const Roster& roster, const LoadingParams& session, Lives& lives, const Boosters& boosters,
+            const Friends& friends);
 
     void update_user_data(const Scope::Action& callback);
     void users_info_loaded() { map_manager_.users_info_loaded(); }
@@ -48,12 +55,19 @@ private:
     void open_build_map();
     void rebuild_mailbox();
 
+    const UiKit ui_;
+    const Tables& tables_;
+    const Config& config_;
+    UserData& record_;
+    Lives& lives_;
+    const Friends& friends_;
     Clip& moving_holder_;
     MapManager map_manager_;
     UserHearts user_hearts_;
     TimeLimitedOffer time_limited_offer_;
     /// Ends when the player leaves the map.
     Scope visit_;
+    Scope scope_;
 };
 
 }  // namespace pendrake

@@ -4,7 +4,7 @@
 
 namespace pendrake {
 
-GreatLantern::GreatLantern(GameData& game_data, Clip& clip) : GameWidget(game_data, clip) {}
+GreatLantern::GreatLantern(Scheduler& scheduler, Clip& clip) : Widget(clip), scope_(scheduler) {}
 
 void GreatLantern::show(bool lit) { clip_->go_to_and_stop(lit ? "lit" : "dark"); }
 

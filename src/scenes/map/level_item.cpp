@@ -1,10 +1,11 @@
 #include "scenes/map/level_item.h"
 
+#include "config/config.h"
 #include "engine/assets/bundle.h"
 #include "engine/display/text_field.h"
 #include "scenes/map/map_events.h"
-#include "shell/services/game_data.h"
-#include "shell/services/game_utils.h"
+#include "shell/services/boosters.h"
+#include "shell/services/user_data.h"
 
 namespace pendrake {
 namespace {
@@ -15,34 +16,37 @@ constexpr int CURRENT_FRAME = 3;
 
 }  // namespace
 
-LevelItem::LevelItem(GameData& game_data, Clip& clip, int level_id)
-    : GameWidget(game_data, clip),
+LevelItem::LevelItem(Scheduler& scheduler, Bundle& bundle, const Config& config, const UserData& record,
+                     const Boosters& boosters, Clip& clip, int level_id)
+    : Widget(clip),
+      bundle_(bundle),
+      record_(record),
+      boosters_(boosters),
       icon_(clip.clip("level_icon")),
       monster_(clip.find("monster")),
       hidden_anim_(clip.find_clip("hidden_anim")),
       stars_holder_(clip.find_clip("stars_holder")),
-      level_id_(level_id) {
-    const auto& locks = game_data.config->locked_levels;
+      level_id_(level_id),
+      scope_(scheduler) {
+    const auto& locks = config->locked_levels;
     if (const auto lock = locks.find(level_id); lock != locks.end()) required_stars_ = lock->second;
     if (TextField* number = clip.find_text("level_txt")) number->set_text(std::to_string(level_id + 1));
     clip.set_mouse_children(false);
     scope_.listen(clip, CLICK, [this] { click(); });
 }
 
-bool LevelItem::locked() const {
-    return required_stars_ > 0 && required_stars_ > game_data_.utils->get_current_stars();
-}
+bool LevelItem::locked() const { return required_stars_ > 0 && required_stars_ > boosters_.get_current_stars(); }
 
 Point LevelItem::get_item_pt() const { return icon_.to_stage(); }
 
 void LevelItem::click() {
-    if (level_id_ > game_data_.user_data.levels_passed()) return;
+    if (level_id_ > record_.levels_passed()) return;
     if (!locked()) return send(START_LEVEL, {level_id_});
     send(SHOW_WINDOW, {.window_id = "ask_unlock", .level_id = level_id_, .required_stars = required_stars_});
 }
 
 void LevelItem::update_item() {
-    const int next_level = game_data_.user_data.levels_passed();
+    const int next_level = record_.levels_passed();
     const bool passed = level_id_ < next_level;
     icon_.go_to_and_stop(passed ? PASSED_FRAME : level_id_ == next_level ? CURRENT_FRAME : AHEAD_FRAME);
     clip_->set_hand_cursor(level_id_ <= next_level);
@@ -62,16 +66,16 @@ void LevelItem::update_lock() {
     Clip& holder = clip_->clip("lock_holder");
     holder.remove_children();
     if (!locked()) return;
-    holder.add(game_data_.bundle.make("LevelLock"))->text("txt").set_text(std::to_string(required_stars_));
+    holder.add(bundle_.make("LevelLock"))->text("txt").set_text(std::to_string(required_stars_));
 }
 
 /// Returns null when the level has earned none.
 ClipPtr LevelItem::place_stars() {
     if (!stars_holder_) return nullptr;
     stars_holder_->remove_children();
-    const auto result = game_data_.user_data.level_result(level_id_);
+    const auto result = record_.level_result(level_id_);
     if (!result || result->stars < 1 || result->stars > 3) return nullptr;
-    return stars_holder_->add(game_data_.bundle.make("Stars" + std::to_string(result->stars)));
+    return stars_holder_->add(bundle_.make("Stars" + std::to_string(result->stars)));
 }
 
 void LevelItem::appear() {
@@ -111,7 +115,7 @@ void LevelItem::dismiss_monster(Scope::Action on_complete) {
     if (!monster_) return on_complete();
     if (monster_->visible()) {
         const Point centre = clip_->from_stage(monster_->stage_bounds().centre());
-        const ClipPtr smoke = clip_->add(game_data_.bundle.make("MonsterDisappearAnim"), centre);
+        const ClipPtr smoke = clip_->add(bundle_.make("MonsterDisappearAnim"), centre);
         scope_.tween(*smoke, 1s).alpha(0).then([smoke] { smoke->remove(); });
     }
     scope_.tween(*monster_, 1s).alpha(0).then(std::move(on_complete));

@@ -4,10 +4,15 @@
 
 namespace pendrake {
 
+class Boosters;
+class Config;
+class UserData;
+
 /// A level's marker on the map. A click sends START_LEVEL, or SHOW_WINDOW while a star lock closes the level.
-class LevelItem : public GameWidget {
+class LevelItem : public Widget {
 public:
-    LevelItem(GameData& game_data, Clip& clip, int level_id);
+    LevelItem(Scheduler& scheduler, Bundle& bundle, const Config& config, const UserData& record,
+              const Boosters& boosters, Clip& clip, int level_id);
 
     int level_id() const { return level_id_; }
     /// The total that opens its lock; 0 when it has none.
@@ -37,6 +42,9 @@ private:
     void dismiss_monster(Scope::Action on_complete);
     void play_through(Clip& clip, int first_frame, int resting_frame, Scope::Action on_complete);
 
+    Bundle& bundle_;
+    const UserData& record_;
+    const Boosters& boosters_;
     Clip& icon_;
     /// Not every look of a marker has these.
     Node* monster_;
@@ -46,6 +54,7 @@ private:
     int required_stars_ = 0;
     bool opened_ = true;
     bool in_view_ = true;
+    Scope scope_;
 };
 
 }  // namespace pendrake

@@ -1,9 +1,12 @@
 #include "scenes/map/map_avatar.h"
 
+#include "engine/assets/bundle.h"
 #include "engine/display/text_field.h"
+#include "engine/machine.h"
 #include "scenes/map/level_item.h"
 #include "scenes/map/map_events.h"
-#include "shell/services/game_data.h"
+#include "shell/services/loading_params.h"
+#include "shell/services/roster.h"
 
 namespace pendrake {
 namespace {
@@ -13,8 +16,12 @@ constexpr int GUEST_FRAME = 2;
 
 }  // namespace
 
-MapAvatar::MapAvatar(GameData& game_data, Clip& avatars_holder)
-    : GameWidget(game_data, "MapAvatar"), holder_(avatars_holder), photo_loader_(game_data) {
+MapAvatar::MapAvatar(const Machine& machine, const Roster& roster, Clip& avatars_holder)
+    : Widget(machine.bundle, "MapAvatar"),
+      roster_(roster),
+      holder_(avatars_holder),
+      photo_loader_(machine),
+      scope_(machine.scheduler) {
     clip_->go_to_and_stop(GUEST_FRAME);
     clip_->set_hand_cursor(true);
     scope_.listen(*clip_, CLICK, [this] { send(AVATAR_CLICKED); });
@@ -23,9 +30,8 @@ MapAvatar::MapAvatar(GameData& game_data, Clip& avatars_holder)
 
 void MapAvatar::update_avatar(const std::string& user_id) {
     user_id_ = user_id;
-    const auto user = game_data_.roster.users_info.find(user_id);
-    if (user_id == LoadingParams::GUEST || user == game_data_.roster.users_info.end())
-        return clip_->go_to_and_stop(GUEST_FRAME);
+    const auto user = roster_.users_info.find(user_id);
+    if (user_id == LoadingParams::GUEST || user == roster_.users_info.end()) return clip_->go_to_and_stop(GUEST_FRAME);
 
     clip_->go_to_and_stop(PHOTO_FRAME);
     clip_->text("txt_name").set_text(user->second.first_name);

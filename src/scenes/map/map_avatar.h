@@ -8,11 +8,14 @@
 namespace pendrake {
 
 class LevelItem;
+struct Machine;
+struct Roster;
 
 /// The player's pin on the map. A click sends AVATAR_CLICKED.
-class MapAvatar : public GameWidget {
+class MapAvatar : public Widget {
 public:
-    MapAvatar(GameData& game_data, Clip& avatars_holder);
+    /// The machine is what the picture is loaded with.
+    MapAvatar(const Machine& machine, const Roster& roster, Clip& avatars_holder);
 
     /// Shows that user's picture and first name, or the guest's look.
     void update_avatar(const std::string& user_id);
@@ -27,11 +30,13 @@ public:
     void stop_animate();
 
 private:
+    const Roster& roster_;
     Clip& holder_;
     LevelItem* level_item_ = nullptr;
     std::string user_id_;
     PhotoLoader photo_loader_;
     bool photo_loaded_ = false;
+    Scope scope_;
 };
 
 }  // namespace pendrake

@@ -3,8 +3,8 @@
 #include <numeric>
 #include <utility>
 
+#include "config/config.h"
 #include "engine/display/stage.h"
-#include "shell/services/game_data.h"
 
 namespace pendrake {
 namespace {
@@ -18,14 +18,14 @@ constexpr Duration GLIDE_PERIOD = 30ms;
 
 }  // namespace
 
-MapCamera::MapCamera(GameData& game_data, Node& map)
-    : stage_(game_data.stage),
+MapCamera::MapCamera(Scheduler& scheduler, Stage& stage, const Config& config, Node& map)
+    : stage_(stage),
       map_(map),
-      stage_height_(game_data.config->dim.H),
+      stage_height_(config->dim.H),
       bottom_y_(map.y()),
       top_y_(std::max(bottom_y_, std::trunc(map.height() - stage_height_))),
-      pointer_scope_(game_data.scheduler),
-      scope_(game_data.scheduler) {}
+      pointer_scope_(scheduler),
+      scope_(scheduler) {}
 
 bool MapCamera::dragged() const { return drag_.delta_move > DRAG_THRESHOLD; }
 

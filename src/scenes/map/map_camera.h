@@ -7,7 +7,7 @@
 
 namespace pendrake {
 
-struct GameData;
+class Config;
 
 inline constexpr EventType<> MAP_MOVED{"MAP_MOVED"};
 
@@ -15,7 +15,7 @@ inline constexpr EventType<> MAP_MOVED{"MAP_MOVED"};
 /// higher part. It sends MAP_MOVED.
 class MapCamera : public Emitter {
 public:
-    MapCamera(GameData& game_data, Node& map);
+    MapCamera(Scheduler& scheduler, Stage& stage, const Config& config, Node& map);
 
     double bottom_y() const { return bottom_y_; }
     double top_y() const { return top_y_; }

@@ -1,10 +1,15 @@
 #include "scenes/map/map_manager.h"
 
+#include "config/config.h"
 #include "engine/assets/bundle.h"
+#include "engine/machine.h"
 #include "scenes/map/map_events.h"
 #include "scenes/map/map_rules.h"
 #include "scenes/numbered_parts.h"
-#include "shell/services/game_data.h"
+#include "shell/services/loading_params.h"
+#include "shell/services/roster.h"
+#include "shell/services/texts.h"
+#include "shell/services/user_data.h"
 
 namespace pendrake {
 namespace {
@@ -16,16 +21,25 @@ constexpr int LEVELS_WITH_ARROW = 10;
 
 }  // namespace
 
-MapManager::MapManager(GameData& game_data, Clip& clip, Clip& moving_holder)
-    : GameWidget(game_data, clip),
+MapManager::MapManager(const Machine& machine, const Config& config, const UserData& record, const Roster& roster,
+                       const LoadingParams& session, const TutorialTable& stories, const Boosters& boosters, Clip& clip,
+                       Clip& moving_holder)
+    : Widget(clip),
+      config_(config),
+      record_(record),
+      roster_(roster),
+      session_(session),
+      stories_(stories),
       moving_holder_(moving_holder),
-      camera_(game_data, clip),
-      user_avatar_(game_data, clip.clip("avatars_holder")),
-      great_lantern_(game_data, clip.clip("great_lantern")),
-      overlay_(game_data.bundle.make("MapOverlay")),
-      arrow_(game_data.bundle.make("ArrowAnim")) {
+      camera_(machine.scheduler, machine.stage, config, clip),
+      user_avatar_(machine, roster, clip.clip("avatars_holder")),
+      great_lantern_(machine.scheduler, clip.clip("great_lantern")),
+      overlay_(machine.bundle.make("MapOverlay")),
+      arrow_(machine.bundle.make("ArrowAnim")),
+      scope_(machine.scheduler) {
     for (const ClipPtr& marker : numbered_parts(clip, "level_item_")) {
-        LevelItem& item = level_items_.emplace_back(game_data, *marker, get_total_levels());
+        LevelItem& item = level_items_.emplace_back(machine.scheduler, machine.bundle, config, record, boosters,
+                                                    *marker, get_total_levels());
         relay_clicks(item, START_LEVEL);
         relay_clicks(item, SHOW_WINDOW);
     }
@@ -41,7 +55,7 @@ void MapManager::relay_clicks(Emitter& source, const EventName& type) {
 }
 
 void MapManager::cull_items() {
-    const double stage_height = game_data_.config->dim.H;
+    const double stage_height = config_->dim.H;
     for (LevelItem& item : level_items_) {
         const double y = clip_->y() + item.clip().y();
         item.set_in_view(y > -MARKER_REACH && y < stage_height + MARKER_REACH);
@@ -60,7 +74,7 @@ void MapManager::destroy() {
     map_active_ = false;
 }
 
-int MapManager::passed() const { return game_data_.user_data.levels_passed(); }
+int MapManager::passed() const { return record_.levels_passed(); }
 
 LevelItem& MapManager::current_level_item() { return level_items_[std::min(passed(), get_total_levels() - 1)]; }
 
@@ -84,14 +98,14 @@ void MapManager::update_user_data() {
 }
 
 void MapManager::display_forward_items() {
-    const auto stretch = current_stretch(game_data_.config->show_map_levels, passed());
+    const auto stretch = current_stretch(config_->show_map_levels, passed());
     if (!stretch) return;
     for (LevelItem& item : level_items_) item.change_visible(item.level_id() < stretch->end);
 }
 
 void MapManager::users_info_loaded() {
-    const std::string& user_id = game_data_.loading_params.user_id;
-    if (game_data_.roster.users_info.contains(user_id)) user_avatar_.update_avatar(user_id);
+    const std::string& user_id = session_.user_id;
+    if (roster_.users_info.contains(user_id)) user_avatar_.update_avatar(user_id);
 }
 
 void MapManager::update_map(const ShowParams& show_params) {
@@ -116,7 +130,7 @@ void MapManager::update_map(const ShowParams& show_params) {
 }
 
 void MapManager::check_appear_new_items(Scope::Action on_complete) {
-    const auto stretch = current_stretch(game_data_.config->show_map_levels, passed());
+    const auto stretch = current_stretch(config_->show_map_levels, passed());
     const int first = passed();
     const int count = stretch && stretch->first == first ? std::min(stretch->end, get_total_levels()) - first : 0;
     if (count <= 0) return on_complete();
@@ -136,7 +150,7 @@ void MapManager::move_to_current(Scope::Action on_complete) {
 void MapManager::continue_story(int level_id, bool new_level) {
     // A story bears the number of the level that it comes before, and numbers count from 1.
     const int story_id = level_id + 2;
-    if (!new_level || !map_active_ || !game_data_.tutorial.has(TutorialType::game_map, story_id)) {
+    if (!new_level || !map_active_ || !stories_.has(TutorialType::game_map, story_id)) {
         return check_unexpected_present();
     }
     camera_.remove_listeners();
@@ -168,8 +182,7 @@ void MapManager::wait_and_display_arrow() {
 
 void MapManager::check_unexpected_present() {
     scope_.after(500ms, [this] {
-        const bool due =
-            game_data_.config->unexpected_present.contains(passed()) && !game_data_.user_data.present_shown(passed());
+        const bool due = config_->unexpected_present.contains(passed()) && !record_.present_shown(passed());
         if (map_active_ && due) send(SHOW_UNEXPECTED_PRESENT, {passed()});
     });
 }

@@ -10,13 +10,23 @@
 
 namespace pendrake {
 
+class Boosters;
+class Config;
+class TutorialTable;
+class UserData;
+struct LoadingParams;
+struct Machine;
+struct Roster;
 struct ShowParams;
 
 /// The scrolling map with its markers and the avatar. It sends START_LEVEL, AVATAR_CLICKED, SHOW_UNEXPECTED_PRESENT,
 /// SHOW_WINDOW for a star lock and SHOW_SCENE for the story.
-class MapManager : public GameWidget {
+class MapManager : public Widget {
 public:
-    MapManager(GameData& game_data, Clip& clip, Clip& moving_holder);
+    /// The machine is for the pointer and the avatar's picture, the boosters for the markers' star locks.
+    MapManager(const Machine& machine, const Config& config, const UserData& record, const Roster& roster,
+               const LoadingParams& session, const TutorialTable& stories, const Boosters& boosters, Clip& clip,
+               Clip& moving_holder);
 
     /// The map is the scene on show, from `activate` until `destroy`.
     bool map_active() const { return map_active_; }
@@ -66,6 +76,11 @@ private:
     void move_to_current(Scope::Action on_complete);
     void continue_story(int level_id, bool new_level);
 
+    const Config& config_;
+    const UserData& record_;
+    const Roster& roster_;
+    const LoadingParams& session_;
+    const TutorialTable& stories_;
     Clip& moving_holder_;
     MapCamera camera_;
     std::deque<LevelItem> level_items_;
@@ -75,6 +90,7 @@ private:
     ClipPtr arrow_;
     Handle arrow_timeout_;
     bool map_active_ = false;
+    Scope scope_;
 };
 
 }  // namespace pendrake

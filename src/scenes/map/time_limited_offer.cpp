@@ -1,20 +1,24 @@
 #include "scenes/map/time_limited_offer.h"
 
+#include "config/config.h"
 #include "engine/display/text_field.h"
 #include "engine/random.h"
 #include "scenes/map/map_events.h"
 #include "scenes/map/map_rules.h"
-#include "shell/services/game_data.h"
-#include "shell/services/game_utils.h"
+#include "shell/services/phrases.h"
+#include "shell/services/user_data.h"
 
 namespace pendrake {
 
-TimeLimitedOffer::TimeLimitedOffer(GameData& game_data, Clip& clip) : GameWidget(game_data, clip) { hide(); }
+TimeLimitedOffer::TimeLimitedOffer(const UiKit& ui, const Config& config, UserData& record, Random& random, Clip& clip)
+    : Widget(clip), ui_(ui), config_(config), record_(record), random_(random), scope_(ui.scheduler) {
+    hide();
+}
 
 void TimeLimitedOffer::update_time_limited_offer() {
-    const auto& offer = game_data_.config->time_limited_offer;
+    const auto& offer = config_->time_limited_offer;
     const double variance = to_seconds(offer.time_variance);
-    Duration delay = offer.time_average + from_seconds(game_data_.random.between(-variance, variance));
+    Duration delay = offer.time_average + from_seconds(random_.between(-variance, variance));
     if (get_timeout()) delay += offer.timeout;
 
     due_ = false;
@@ -24,31 +28,31 @@ void TimeLimitedOffer::update_time_limited_offer() {
 }
 
 bool TimeLimitedOffer::far_enough() const {
-    return game_data_.user_data.levels_passed() >= game_data_.config->time_limited_offer.start_level - 1;
+    return record_.levels_passed() >= config_->time_limited_offer.start_level - 1;
 }
 
 void TimeLimitedOffer::fall_due() {
     if (!far_enough()) return update_time_limited_offer();
     due_ = true;
-    game_data_.user_data.set_time_limited_offer({.display = true});
+    record_.set_time_limited_offer({.display = true});
     send(SHOW_TIME_LIMITED_OFFER);
 }
 
 void TimeLimitedOffer::display() {
     if (!far_enough()) return update_time_limited_offer();
-    game_data_.user_data.set_time_limited_offer({.display = false, .timestamp = scope_.now()});
+    record_.set_time_limited_offer({.display = false, .timestamp = scope_.now()});
     clip_->set_visible(true);
     timer_.cancel();
     timer_ = scope_.every(1s, [this] { display_time(); });
     display_time();
     update_time_limited_offer();
-    send(SHOW_SUPER_DEAL, {.window_id = "super_deal", .timeout = game_data_.config->time_limited_offer.timeout});
+    send(SHOW_SUPER_DEAL, {.window_id = "super_deal", .timeout = config_->time_limited_offer.timeout});
 }
 
 std::optional<Duration> TimeLimitedOffer::get_timeout() const {
-    const auto record = game_data_.user_data.time_limited_offer();
+    const auto record = record_.time_limited_offer();
     if (!record || !record->timestamp) return std::nullopt;
-    return *record->timestamp + game_data_.config->time_limited_offer.timeout - scope_.now();
+    return *record->timestamp + config_->time_limited_offer.timeout - scope_.now();
 }
 
 void TimeLimitedOffer::display_time() {
@@ -71,7 +75,7 @@ void TimeLimitedOffer::click() {
 }
 
 void TimeLimitedOffer::update_language() {
-    game_data_.utils->update_text(clip_->text("time_limited_offer_txt"), {"game_map", "time_limited_offer", "1"});
+    ui_.phrases.update_text(clip_->text("time_limited_offer_txt"), {"game_map", "time_limited_offer", "1"});
 }
 
 }  // namespace pendrake

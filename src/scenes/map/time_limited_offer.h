@@ -6,11 +6,15 @@
 
 namespace pendrake {
 
+class Config;
+class Random;
+class UserData;
+
 /// The schedule of the timed offer, and its icon on the map. It sends SHOW_TIME_LIMITED_OFFER when one falls due,
 /// SHOW_SUPER_DEAL and SOUND_EVENT.
-class TimeLimitedOffer : public GameWidget {
+class TimeLimitedOffer : public Widget {
 public:
-    TimeLimitedOffer(GameData& game_data, Clip& clip);
+    TimeLimitedOffer(const UiKit& ui, const Config& config, UserData& record, Random& random, Clip& clip);
 
     /// Draws the time of the next offer.
     void update_time_limited_offer();
@@ -32,9 +36,14 @@ private:
     void display_time();
     void hide();
 
+    const UiKit ui_;
+    const Config& config_;
+    UserData& record_;
+    Random& random_;
     bool due_ = false;
     Handle next_offer_;
     Handle timer_;
+    Scope scope_;
 };
 
 }  // namespace pendrake

@@ -1,9 +1,9 @@
 #include "scenes/map/user_hearts.h"
 
+#include "config/config.h"
 #include "engine/assets/bundle.h"
 #include "engine/display/text_field.h"
 #include "scenes/map/map_rules.h"
-#include "config/config.h"
 #include "shell/services/game_events.h"
 #include "shell/services/lives.h"
 #include "shell/services/phrases.h"

@@ -1,11 +1,13 @@
 #include "scenes/story/game_tutorial.h"
 
+#include "config/config.h"
 #include "engine/assets/bundle.h"
 #include "engine/display/sprite.h"
 #include "engine/display/text_field.h"
 #include "engine/log.h"
-#include "shell/services/game_data.h"
-#include "shell/services/game_utils.h"
+#include "shell/services/phrases.h"
+#include "shell/services/texts.h"
+#include "shell/services/user_data.h"
 
 namespace pendrake {
 namespace {
@@ -17,14 +19,21 @@ constexpr double BLOCKER_MARGIN = 500;
 
 }  // namespace
 
-GameTutorial::GameTutorial(GameData& game_data) : GameWidget(game_data, "GameTutorial"), story_scope_(game_data.scheduler) {
+GameTutorial::GameTutorial(const UiKit& ui, const TutorialTable& stories, const UserData& record, const Config& config)
+    : Widget(ui.bundle, "GameTutorial"),
+      ui_(ui),
+      stories_(stories),
+      record_(record),
+      config_(config),
+      story_scope_(ui.scheduler),
+      scope_(ui.scheduler) {
     scope_.listen(clip_->part("event_dispatcher"), CLICK, [this] { click(); });
 }
 
 void GameTutorial::start_tutorial(const ShowParams& params) {
     destroy();
     running_ = {params.type, params.id};
-    const auto phrases = game_data_.tutorial.phrases(params.type, params.id, game_data_.user_data.lang());
+    const auto phrases = stories_.phrases(params.type, params.id, record_.lang());
     if (phrases.empty()) {
         log::warning("there is no {} tutorial {}", TUTORIAL_TYPES[params.type], params.id);
         return send(FINISH_TUTORIAL, running_);
@@ -32,7 +41,7 @@ void GameTutorial::start_tutorial(const ShowParams& params) {
 
     tutorial_texts_.assign(phrases.begin(), phrases.end());
     current_frame_ = 0;
-    tutorial_ = clip_->clip("tutorial_holder").add(game_data_.bundle.make(TUTORIAL_CLIPS[params.type]));
+    tutorial_ = clip_->clip("tutorial_holder").add(ui_.bundle.make(TUTORIAL_CLIPS[params.type]));
     tutorial_->go_to_and_stop(params.id);
     enter();
     keep_clear(params.keep_clear);
@@ -42,7 +51,7 @@ void GameTutorial::start_tutorial(const ShowParams& params) {
 }
 
 void GameTutorial::enter() {
-    const auto& dim = game_data_.config->dim;
+    const auto& dim = config_->dim;
     Clip& holder = clip_->clip("overlay_holder");
     holder.add(Sprite::shape(CLEAR, rectangle({-BLOCKER_MARGIN, 0, dim.W + 2 * BLOCKER_MARGIN, dim.H})));
 
@@ -79,7 +88,7 @@ void GameTutorial::show_next_phrase() {
     tutorial_->clip("poses").go_to_and_stop(current_frame_);
     tutorial_->part("panel").set_visible(true);
     const std::string speaker(tutorial_->clip("speaker").label());
-    game_data_.utils->update_text(tutorial_->text("name_txt"), {"general", "speaker", speaker});
+    ui_.phrases.update_text(tutorial_->text("name_txt"), {"general", "speaker", speaker});
 
     TextField& txt = tutorial_->text("txt");
     txt.set_text(std::move(tutorial_texts_.front()));

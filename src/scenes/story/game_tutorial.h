@@ -7,11 +7,15 @@
 
 namespace pendrake {
 
+class Config;
+class TutorialTable;
+class UserData;
+
 /// The story overlay: a character comes up over the scene and tells a tutorial phrase by phrase. Clicks move it on or,
 /// while it is interactive, the board does. It ends with FINISH_TUTORIAL.
-class GameTutorial : public GameWidget {
+class GameTutorial : public Widget {
 public:
-    explicit GameTutorial(GameData& game_data);
+    GameTutorial(const UiKit& ui, const TutorialTable& stories, const UserData& record, const Config& config);
 
     /// Takes the place of a tutorial that is running.
     void start_tutorial(const ShowParams& params);
@@ -35,7 +39,12 @@ private:
     std::deque<std::string> tutorial_texts_;
     int current_frame_ = 0;
     bool allow_skip_ = false;
+    const UiKit ui_;
+    const TutorialTable& stories_;
+    const UserData& record_;
+    const Config& config_;
     Scope story_scope_;
+    Scope scope_;
 };
 
 }  // namespace pendrake
