@@ -5,9 +5,9 @@
 namespace pendrake {
 
 /// The darkness behind which scenes change. It takes all pointer input from the first moment to the last.
-class Curtain : public GameWidget {
+class Curtain : public Widget {
 public:
-    Curtain(GameData& game_data, Clip& layer) : GameWidget(game_data, "Dark"), layer_(layer) {}
+    Curtain(const UiKit& ui, Clip& layer) : Widget(ui.bundle, "Dark"), layer_(layer), scope_(ui.scheduler) {}
 
     /// Runs the step at full dark. A step that is still waiting for the dark gives way to this one.
     void appear_dark(Scope::Action step);
@@ -18,6 +18,7 @@ private:
 
     Clip& layer_;
     Scope::Action step_;
+    Scope scope_;
 };
 
 }  // namespace pendrake

@@ -18,7 +18,7 @@ Game::Game(GameData& game_data, Clip& holder)
       scene_layer_(*holder.add(Clip::create("scene_layer"))),
       tutorial_layer_(*holder.add(Clip::create("tutorial_layer"))),
       dialog_layer_(*holder.add(Clip::create("dialog_layer"))),
-      curtain_(game_data, *holder.add(Clip::create("curtain_layer"))),
+      curtain_(game_data.ui(), *holder.add(Clip::create("curtain_layer"))),
       top_layer_(*holder.add(Clip::create("top_layer"))),
       scope_(game_data.scheduler) {
     const EmbeddedContent content(game_data.bundle);

@@ -135,7 +135,7 @@ bool Main::show_progress() {
 
 void Main::complete_load() {
     clip_->go_to_and_stop(2);
-    store_notice_.emplace(game_data_, clip_->clip("notice_holder"));
+    store_notice_.emplace(game_data_.ui(), *game_data_.data_manager, clip_->clip("notice_holder"));
     if (refused_store_) {
         const std::string_view reasons[] = {"full", "unwritable", "in_use", "other"};
         const auto reason = reasons[static_cast<std::size_t>(refused_store_->fault)];
@@ -145,7 +145,8 @@ void Main::complete_load() {
 }
 
 void Main::log_in() {
-    waiting_.emplace(game_data_, clip_->clip("loading_holder"));
+    waiting_.emplace(game_data_.ui(), game_data_.config, game_data_.loading_params, game_data_.user_data,
+                     clip_->clip("loading_holder"));
     PlatformApi& api = *game_data_.platformApi;
     if (game_data_.config->standalone.active || api.is_social()) return api.login();
     api.skip_login();

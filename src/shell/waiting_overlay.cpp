@@ -1,14 +1,18 @@
 #include "shell/waiting_overlay.h"
 
+#include "config/config.h"
 #include "engine/display/text_field.h"
-#include "shell/services/game_data.h"
-#include "shell/services/game_utils.h"
+#include "shell/services/loading_params.h"
+#include "shell/services/phrases.h"
+#include "shell/services/user_data.h"
 
 namespace pendrake {
 
-WaitingOverlay::WaitingOverlay(GameData& game_data, Clip& holder) : GameWidget(game_data, "Waiting"), holder_(holder) {
-    const auto& texts = game_data.config->waiting;
-    if (const auto text = texts.find(game_data.loading_params.start_lang()); text != texts.end()) {
+WaitingOverlay::WaitingOverlay(const UiKit& ui, const Config& config, const LoadingParams& session,
+                               const UserData& record, Clip& holder)
+    : Widget(ui.bundle, "Waiting"), ui_(ui), record_(record), holder_(holder), scope_(ui.scheduler) {
+    const auto& texts = config->waiting;
+    if (const auto text = texts.find(session.start_lang()); text != texts.end()) {
         clip_->text("txt").set_text(text->second);
     }
 }
@@ -25,7 +29,7 @@ void WaitingOverlay::show(std::optional<int> percents) {
 
 void WaitingOverlay::reveal() {
     clip_->set_alpha(1);
-    if (game_data_.user_data.loaded()) game_data_.utils->update_text(clip_->text("txt"), {"game", "waiting", "1"});
+    if (record_.loaded()) ui_.phrases.update_text(clip_->text("txt"), {"game", "waiting", "1"});
 }
 
 void WaitingOverlay::hide() {

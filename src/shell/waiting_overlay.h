@@ -6,10 +6,16 @@
 
 namespace pendrake {
 
+class Config;
+class UserData;
+struct LoadingParams;
+
 /// Blocks the pointer as soon as a wait begins, but is seen only if the wait lasts.
-class WaitingOverlay : public GameWidget {
+class WaitingOverlay : public Widget {
 public:
-    WaitingOverlay(GameData& game_data, Clip& holder);
+    /// Before the record is read it says "wait" in the language of the platform, from the configuration.
+    WaitingOverlay(const UiKit& ui, const Config& config, const LoadingParams& session, const UserData& record,
+                   Clip& holder);
 
     void show(std::optional<int> percents);
     void hide();
@@ -17,7 +23,10 @@ public:
 private:
     void reveal();
 
+    const UiKit ui_;
+    const UserData& record_;
     Clip& holder_;
+    Scope scope_;
 };
 
 }  // namespace pendrake

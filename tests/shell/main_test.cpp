@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "engine/display/lookout.h"
 #include "shell/full_screen_source.h"
 #include "shell/services/data_manager.h"
@@ -137,15 +139,20 @@ TEST_F(MainTest, EveryWordOnTheProgressFitsInEveryLanguage) {
             store.send(RECORD_SET_ASIDE, {folder + "/Pendrake.json.unreadable-12", true});
         },
     };
+    std::string previous;
     for (const char* lang : {"en", "ru", "fr", "de"}) {
         game_data().user_data.set_lang(lang);
         for (const auto& say : words) {
             say();
             wait(500ms);
+            // The notice is the topmost text of its name.
             const Json shown = run("texts");
-            const auto field =
-                std::ranges::find(shown["texts"], Json("txt"), [](const Json& text) { return text["name"]; });
-            ASSERT_NE(field, shown["texts"].end()) << lang;
+            const auto topmost = shown["texts"] | std::views::reverse;
+            const auto field = std::ranges::find(topmost, Json("txt"), [](const Json& text) { return text["name"]; });
+            ASSERT_NE(field, topmost.end()) << lang;
+            // Each word takes the place of the one before.
+            EXPECT_NE((*field)["text"], previous) << lang;
+            previous = (*field)["text"];
             EXPECT_TRUE((*field)["fits"].get<bool>()) << lang << ": " << (*field)["text"];
             EXPECT_GE((*field)["size"].get<double>(), 16) << lang << ": " << (*field)["text"];
         }
