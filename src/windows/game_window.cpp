@@ -1,8 +1,7 @@
 #include "windows/game_window.h"
 
 #include "engine/display/text_field.h"
-#include "shell/services/game_data.h"
-#include "shell/services/game_utils.h"
+#include "shell/services/phrases.h"
 
 namespace pendrake {
 namespace {
@@ -12,8 +11,8 @@ constexpr Duration LONGEST_REPLY = 10min;
 
 }  // namespace
 
-GameWindow::GameWindow(GameData& game_data, std::string_view clip_name)
-    : GameWidget(game_data, clip_name), afterwards_(game_data.scheduler) {
+GameWindow::GameWindow(const UiKit& ui, std::string_view clip_name)
+    : Widget(ui.bundle, clip_name), ui_(ui), afterwards_(ui.scheduler), scope_(ui.scheduler) {
     scope_.listen(*this, DESTROY, [this] { handler_destroy(); });
 }
 
@@ -54,7 +53,7 @@ TextKey GameWindow::phrase(std::string phrase_id, std::vector<TextValue> values)
 }
 
 void GameWindow::set_text(std::string_view part, std::string phrase_id, std::vector<TextValue> values) {
-    game_data_.utils->update_text(clip_->text(part), phrase(std::move(phrase_id), std::move(values)));
+    ui_.phrases.update_text(clip_->text(part), phrase(std::move(phrase_id), std::move(values)));
 }
 
 void GameWindow::set_number(std::string_view part, std::int64_t number) {
@@ -76,7 +75,7 @@ void GameWindow::add_button(std::string_view part, std::string phrase_id, Scope:
 void GameWindow::add_button(std::string_view part, std::string phrase_id, ButtonFeel feel, Scope::Action action) {
     Clip& button = clip_->clip(part);
     button.make_button(feel.frame_on_release);
-    if (!phrase_id.empty()) game_data_.utils->update_text(button.text("txt"), phrase(std::move(phrase_id)));
+    if (!phrase_id.empty()) ui_.phrases.update_text(button.text("txt"), phrase(std::move(phrase_id)));
     if (feel.sounds_on_hover) sound_on_hover(button);
     scope_.listen(button, CLICK, std::move(action));
 }

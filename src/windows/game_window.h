@@ -20,10 +20,10 @@ inline constexpr ButtonFeel LIVELY_BUTTON{.frame_on_release = 2, .sounds_on_hove
 
 /// The base of every dialog. Its art is drawn around its origin.
 ///
-/// `scope_` ends when the dialog leaves the screen, so its buttons and animations cannot act after that. What must
-/// follow the close goes in `afterwards_`. The dialog lives on, and its events are still relayed, until that is idle
-/// and it awaits no reply, or has awaited one for longer than a reply ever takes.
-class GameWindow : public GameWidget {
+/// Every dialog is made with the kit; the window table hands each the services that it uses besides. What must follow
+/// the close goes in `afterwards_`. The dialog lives on, and its events are still relayed, until that is idle and it
+/// awaits no reply, or has awaited one for longer than a reply ever takes.
+class GameWindow : public Widget {
 public:
     /// Keeps the request as `params_`, and calls `open`.
     void init(const WindowParams& params);
@@ -44,7 +44,7 @@ public:
     virtual void notification_reply(FriendsReply&) {}
 
 protected:
-    GameWindow(GameData& game_data, std::string_view clip_name);
+    GameWindow(const UiKit& ui, std::string_view clip_name);
 
     virtual void open() = 0;
     /// What `button_close` does: it closes the dialog.
@@ -76,6 +76,7 @@ protected:
     void add_button(std::string_view part, std::string phrase_id, ButtonFeel feel, Scope::Action action);
     void add_button(std::string_view part, std::string phrase_id, Scope::Action action);
 
+    const UiKit ui_;
     WindowParams params_;
     Scope afterwards_;
 
@@ -83,6 +84,11 @@ private:
     ClipPtr wnd_overlay_;
     bool left_ = false;
     Duration left_at_{};
+
+protected:
+    /// After the members that its callbacks use. It is cancelled when the dialog leaves the screen, so that the
+    /// dialog's buttons and animations cannot act after that.
+    Scope scope_;
 };
 
 }  // namespace pendrake

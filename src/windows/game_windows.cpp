@@ -20,7 +20,11 @@ bool leads_to(const WindowParams& request, std::string_view window_id) {
 }  // namespace
 
 GameWindows::GameWindows(GameData& game_data, std::span<const WindowKind> kinds)
-    : GameWidget(game_data, "GameWindows"), kinds_(kinds), window_holder_(clip_->clip("window_holder")) {}
+    : Widget(game_data.bundle, "GameWindows"),
+      game_data_(game_data),
+      kinds_(kinds),
+      window_holder_(clip_->clip("window_holder")),
+      scope_(game_data.scheduler) {}
 
 void GameWindows::show_window(const WindowParams& params) {
     const auto kind = std::ranges::find(kinds_, params.window_id, &WindowKind::window_id);

@@ -8,7 +8,7 @@ namespace pendrake {
 
 /// The window manager: it shows one dialog at a time over a dimming overlay, queues the other requests, and relays the
 /// dialogs' events. Its own are WINDOW_DISPLAYED and WINDOW_CLOSED.
-class GameWindows : public GameWidget {
+class GameWindows : public Widget {
 public:
     explicit GameWindows(GameData& game_data, std::span<const WindowKind> kinds = window_table());
 
@@ -43,6 +43,8 @@ private:
     void withdraw_level_dialogs(const GameWindow* sender);
     void release_finished();
 
+    /// What the table makes each dialog with.
+    GameData& game_data_;
     std::span<const WindowKind> kinds_;
     Clip& window_holder_;
     GameWindow* game_window_ = nullptr;
@@ -50,6 +52,7 @@ private:
     /// In the order of their display.
     std::vector<std::unique_ptr<GameWindow>> windows_;
     Handle release_timer_;
+    Scope scope_;
 };
 
 }  // namespace pendrake

@@ -12,17 +12,13 @@ struct WindowKind {
     enum class Placement { center, top_right };
 
     std::string_view window_id;
+    /// Hands the dialog the services that it uses.
     std::unique_ptr<GameWindow> (*create)(GameData& game_data);
     Occasion occasion = Occasion::any_time;
     Placement placement = Placement::center;
     /// A request that comes while it is open is dropped rather than queued.
     bool single = false;
 };
-
-template <class Dialog>
-std::unique_ptr<GameWindow> create_window(GameData& game_data) {
-    return std::make_unique<Dialog>(game_data);
-}
 
 /// Every dialog of the game.
 std::span<const WindowKind> window_table();

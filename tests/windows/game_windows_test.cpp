@@ -10,7 +10,7 @@ using testing::ElementsAre;
 /// Closes like the real dialogs do: first the close, then what follows, some of it later.
 class Notice : public GameWindow {
 public:
-    explicit Notice(GameData& game_data) : GameWindow(game_data, "DialogFrame") {}
+    explicit Notice(const UiKit& ui) : GameWindow(ui, "DialogFrame") {}
 
 private:
     void open() override {
@@ -22,9 +22,10 @@ private:
     }
 };
 
-constexpr WindowKind KINDS[] = {{"first", create_window<Notice>},
-                                {"second", create_window<Notice>},
-                                {"menu", create_window<Notice>, {}, WindowKind::Placement::top_right}};
+std::unique_ptr<GameWindow> make_notice(GameData& game_data) { return std::make_unique<Notice>(game_data.ui()); }
+
+constexpr WindowKind KINDS[] = {
+    {"first", make_notice}, {"second", make_notice}, {"menu", make_notice, {}, WindowKind::Placement::top_right}};
 
 struct GameWindowsTest : testing::Test, DrivenGame {
     void SetUp() override {

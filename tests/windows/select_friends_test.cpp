@@ -32,6 +32,10 @@ struct FriendPicker : testing::Test, DrivenGame {
 };
 
 TEST_F(FriendPicker, InvitesThoseCheckedOnEveryPage) {
+    // A dialog is handed the front end when it is made.
+    auto recorder = std::make_unique<RecordingApi>(game_data().loading_params);
+    const RecordingApi& api = *recorder;
+    game_data().platformApi = std::move(recorder);
     game_data().roster.invitable_friends.clear();
     for (int id = 1; id <= 16; ++id) game_data().roster.invitable_friends.push_back(std::to_string(id));
     game_data().roster.users_info.erase("16");
@@ -50,9 +54,6 @@ TEST_F(FriendPicker, InvitesThoseCheckedOnEveryPage) {
     click("friend_16");
     EXPECT_THAT(text("info_txt"), HasSubstr("30"));
 
-    auto recorder = std::make_unique<RecordingApi>(game_data().loading_params);
-    const RecordingApi& api = *recorder;
-    game_data().platformApi = std::move(recorder);
     click("button_action");
     EXPECT_EQ(api.invited, Ids({"2", "16"}));
 }

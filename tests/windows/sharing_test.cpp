@@ -3,7 +3,8 @@
 #include "engine/display/lookout.h"
 #include "engine/display/stage.h"
 #include "engine/display/text_field.h"
-#include "shell/services/game_utils.h"
+#include "shell/services/loading.h"
+#include "shell/services/phrases.h"
 #include "shell/services/platform_api.h"
 #include "support/driven_game.h"
 #include "windows/friends/share_friends.h"
@@ -39,7 +40,8 @@ TEST_F(Sharing, PublishesOnlyWithTheBoxCheckedAndAlwaysHandsTheMapItsRecord) {
     for (const auto& [clicks, expected] : cases) {
         int map_updates = 0;
         Scope scope(game_data().scheduler);
-        ShareFriends dialog(game_data());
+        ShareFriends dialog(game_data().ui(), *game_data().loading, *game_data().platformApi,
+                            game_data().loading_params, game_data().config);
         scope.listen(dialog, UPDATE_MAP, [&] { ++map_updates; });
         dialog.init({.window_id = "share_friends", .map_params = std::make_shared<ShowParams>(), .level_id = 12});
         game_data().stage.root().add(share(dialog.clip()), {512, 384});
@@ -72,7 +74,7 @@ TEST_F(Sharing, EveryLevelWithAPictureHasItsTextsInEveryLanguage) {
             SCOPED_TRACE(fmt::format("{} in {}", id, lang));
             for (const char* length : {"short", "long"}) {
                 const std::string text =
-                    game_data().utils->get_text({"general", "wall_post", fmt::format("{}_{}", length, id)});
+                    game_data().phrases->get_text({"general", "wall_post", fmt::format("{}_{}", length, id)});
                 EXPECT_THAT(text, testing::Not(testing::HasSubstr("wall_post")));
             }
             show_window({{"window_id", "share_friends"}, {"level_id", id}});

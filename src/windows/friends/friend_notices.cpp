@@ -1,23 +1,23 @@
 #include "windows/friends/friend_notices.h"
 
+#include "config/config.h"
 #include "shell/services/data_manager.h"
-#include "shell/services/game_data.h"
-#include "shell/services/game_utils.h"
+#include "shell/services/friends.h"
 
 namespace pendrake {
 
 void FriendsInvited::open() {
-    users_ = game_data_.utils->get_new_invite_users(params_.users);
-    coins_ = std::ssize(users_) * game_data_.config->money_invite;
+    users_ = friends_.get_new_invite_users(params_.users);
+    coins_ = std::ssize(users_) * config_->money_invite;
     set_text("title_txt", "1");
     set_text("info_txt", "2", {users_.size(), coins_});
     add_button("button_continue", "3", [this] { handler_window_close(); });
 }
 
 void FriendsInvited::handler_window_close() {
-    for (const std::string& user_id : users_) game_data_.user_data.set_invited(user_id);
-    game_data_.user_data.add_money(coins_);
-    game_data_.data_manager->save_user_data({UserKey::invited_friends, UserKey::money});
+    for (const std::string& user_id : users_) record_.set_invited(user_id);
+    record_.add_money(coins_);
+    server_.save_user_data({UserKey::invited_friends, UserKey::money});
     send(UPDATE_MONEY);
     close();
 }

@@ -4,8 +4,7 @@
 #include <cmath>
 
 #include "engine/assets/bundle.h"
-#include "shell/services/game_data.h"
-#include "shell/services/game_utils.h"
+#include "shell/services/phrases.h"
 
 namespace pendrake {
 namespace {
@@ -16,23 +15,25 @@ constexpr int ROWS_IN_VIEW = 4;
 
 }  // namespace
 
-MailBox::MailBox(GameData& game_data)
-    : GameWindow(game_data, "MailBox"),
+MailBox::MailBox(const UiKit& ui, UserData& record, MakeRow make_row)
+    : GameWindow(ui, "MailBox"),
+      record_(record),
+      make_row_(std::move(make_row)),
       holder_(clip_->clip("mailbox_holder")),
       list_height_(holder_.height()),
-      rows_scope_(game_data.scheduler) {}
+      rows_scope_(ui.scheduler) {}
 
 void MailBox::open() {
     set_text("title_txt", "1");
     add_button("button_receive_tab", "11", [this] { show_tab(Kind::receive); });
     add_button("button_send_tab", "12", [this] { show_tab(Kind::send); });
-    for (const MailboxEntry& entry : game_data_.user_data.mailbox()) add_row(entry);
+    for (const MailboxEntry& entry : record_.mailbox()) add_row(entry);
     show_tab(params_.tab.value_or(Kind::receive));
 }
 
 void MailBox::add_row(const MailboxEntry& entry) {
     const auto id = static_cast<int>(rows_.size());
-    MailItem& row = *rows_.emplace_back(std::make_unique<MailItem>(game_data_, entry, id));
+    MailItem& row = *rows_.emplace_back(make_row_(entry, id));
     listed_.push_back(&row);
     relay(row, WINDOW_CLOSE, SHOW_WINDOW, UPDATE_MONEY);
     rows_scope_.listen(row, REMOVE_ITEM, [this](const MailItemId& item) { remove_row(item.id); });
@@ -43,9 +44,9 @@ void MailBox::remove_row(int id) {
     row.close_window();
     std::erase(listed_, &row);
 
-    std::vector<MailboxEntry> mailbox = game_data_.user_data.mailbox();
+    std::vector<MailboxEntry> mailbox = record_.mailbox();
     std::erase(mailbox, row.entry());
-    game_data_.user_data.set_mailbox(mailbox);
+    record_.set_mailbox(mailbox);
 
     show_tab(tab_);
     send(UPDATE_MAILBOX);
@@ -67,8 +68,8 @@ void MailBox::show_tab(Kind tab) {
 }
 
 void MailBox::show_empty_notice() {
-    const ClipPtr notice = holder_.add(game_data_.bundle.make("MailboxEmpty"));
-    game_data_.utils->update_text(notice->text("txt"), phrase("10"));
+    const ClipPtr notice = holder_.add(ui_.bundle.make("MailboxEmpty"));
+    ui_.phrases.update_text(notice->text("txt"), phrase("10"));
 }
 
 void MailBox::notification_reply(FriendsReply& reply) {

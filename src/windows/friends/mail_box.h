@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "windows/friends/mail_item.h"
 #include "windows/game_window.h"
 
@@ -8,7 +10,10 @@ namespace pendrake {
 /// The player's mail on two tabs: what there is to take, and what there is to send.
 class MailBox : public GameWindow {
 public:
-    explicit MailBox(GameData& game_data);
+    /// Makes an entry's row, with the services that the rows use.
+    using MakeRow = std::function<std::unique_ptr<MailItem>(MailboxEntry entry, int id)>;
+
+    MailBox(const UiKit& ui, UserData& record, MakeRow make_row);
 
     void notification_reply(FriendsReply& reply) override;
 
@@ -23,6 +28,8 @@ private:
     void show_tab(MailboxEntry::Kind tab);
     void show_empty_notice();
 
+    UserData& record_;
+    MakeRow make_row_;
     Clip& holder_;
     double list_height_;
     MailboxEntry::Kind tab_ = MailboxEntry::Kind::receive;

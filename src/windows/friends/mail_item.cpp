@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <utility>
 
+#include "config/config.h"
 #include "engine/assets/bundle.h"
 #include "engine/display/text_field.h"
 #include "engine/json.h"
 #include "engine/strings.h"
 #include "shell/services/data_manager.h"
-#include "shell/services/game_data.h"
-#include "shell/services/game_utils.h"
+#include "shell/services/loading_params.h"
+#include "shell/services/phrases.h"
 #include "shell/services/platform_api.h"
+#include "shell/services/roster.h"
 
 namespace pendrake {
 namespace {
@@ -24,8 +26,21 @@ std::string full_name(const UserInfo& user) {
 
 }  // namespace
 
-MailItem::MailItem(GameData& game_data, MailboxEntry entry, int id)
-    : GameWidget(game_data, "MailItem"), entry_(std::move(entry)), id_(id), photo_loader_(game_data) {
+MailItem::MailItem(const UiKit& ui, const Machine& machine, const Roster& roster, UserData& record, DataManager& server,
+                   PlatformApi& front_end, const LoadingParams& session, const Config& config, MailboxEntry entry,
+                   int id)
+    : Widget(ui.bundle, "MailItem"),
+      ui_(ui),
+      roster_(roster),
+      record_(record),
+      server_(server),
+      front_end_(front_end),
+      session_(session),
+      config_(config),
+      entry_(std::move(entry)),
+      id_(id),
+      photo_loader_(machine),
+      scope_(ui.scheduler) {
     const std::string_view type = MailboxEntry::TYPES[entry_.type];
     clip_->set_name(std::string(type));
     clip_->clip("emblem").go_to_and_stop(type);
@@ -36,10 +51,8 @@ MailItem::MailItem(GameData& game_data, MailboxEntry entry, int id)
     switch (entry_.type) {
         case send_unlock: add_action("2", "3", &MailItem::send_unlock); break;
         case received_unlock: add_action("4", "5", &MailItem::take_unlock); break;
-        case received_money: add_action("6", "5", &MailItem::take_gift, game_data.config->money_gift); break;
-        case accepted_invites:
-            add_action("7", "5", &MailItem::take_invite_reward, game_data.config->money_invite);
-            break;
+        case received_money: add_action("6", "5", &MailItem::take_gift, config_->money_gift); break;
+        case accepted_invites: add_action("7", "5", &MailItem::take_invite_reward, config_->money_invite); break;
         case send_money: add_action("8", "3", &MailItem::send_money); break;
         case money_invite: add_action("9", "5", &MailItem::invite); break;
     }
@@ -55,13 +68,13 @@ MailItem::MailItem(GameData& game_data, MailboxEntry entry, int id)
 
 void MailItem::show_icon(std::string_view clip_name) {
     clip_->part("portrait").set_visible(false);
-    clip_->clip("icon_holder").add(game_data_.bundle.make(clip_name));
+    clip_->clip("icon_holder").add(ui_.bundle.make(clip_name));
 }
 
 /// The name and the picture come with the friend's profile, which may still be on its way.
 void MailItem::show_friend() {
-    const auto profile = game_data_.roster.users_info.find(entry_.user_id);
-    if (profile == game_data_.roster.users_info.end()) {
+    const auto profile = roster_.users_info.find(entry_.user_id);
+    if (profile == roster_.users_info.end()) {
         scope_.after(PROFILE_RETRY, [this] { show_friend(); });
         return;
     }
@@ -76,55 +89,55 @@ void MailItem::add_action(const char* message, const char* label, void (MailItem
                           std::optional<int> coins) {
     TextKey text{"game_windows", "mailbox", message};
     if (coins) text.values.emplace_back(*coins);
-    game_data_.utils->update_text(clip_->text("info_txt"), text);
+    ui_.phrases.update_text(clip_->text("info_txt"), text);
 
     Clip& button = clip_->clip("button_action");
     button.make_button();
-    game_data_.utils->update_text(button.text("txt"), {"game_windows", "mailbox", label});
+    ui_.phrases.update_text(button.text("txt"), {"game_windows", "mailbox", label});
     scope_.listen(button, CLICK, [this, action] { (this->*action)(); });
 }
 
 void MailItem::send_unlock() {
     notification_sent_ = true;
-    game_data_.platformApi->send_notification({.call_id = "send_unlock",
-                                               .message = raw_text("mailbox", "4"),
-                                               .users = std::vector{entry_.user_id},
-                                               .user_id = entry_.user_id,
-                                               .level_id = entry_.level_id});
+    front_end_.send_notification({.call_id = "send_unlock",
+                                  .message = raw_text("mailbox", "4"),
+                                  .users = std::vector{entry_.user_id},
+                                  .user_id = entry_.user_id,
+                                  .level_id = entry_.level_id});
 }
 
 void MailItem::take_unlock() {
     send(REMOVE_ITEM, {id_});
-    game_data_.user_data.accept_unlock({entry_.user_id, entry_.level_id});
-    game_data_.data_manager->save_user_data({UserKey::received_unlock, UserKey::unlock_levels});
+    record_.accept_unlock({entry_.user_id, entry_.level_id});
+    server_.save_user_data({UserKey::received_unlock, UserKey::unlock_levels});
 }
 
 void MailItem::take_gift() {
-    add_money(game_data_.config->money_gift);
+    add_money(config_->money_gift);
     send(REMOVE_ITEM, {id_});
-    game_data_.user_data.remove_received_money(entry_.user_id);
+    record_.remove_received_money(entry_.user_id);
     // The game server credits the gift itself, so there is nothing to save.
-    game_data_.data_manager->server_request({{"received_money", true}, {"user_id", entry_.user_id}});
+    server_.server_request({{"received_money", true}, {"user_id", entry_.user_id}});
 }
 
 void MailItem::take_invite_reward() {
     send(REMOVE_ITEM, {id_});
-    add_money(game_data_.config->money_invite);
-    game_data_.user_data.remove_accepted_invite(entry_.user_id);
-    game_data_.data_manager->save_user_data({UserKey::money, UserKey::accepted_invites});
+    add_money(config_->money_invite);
+    record_.remove_accepted_invite(entry_.user_id);
+    server_.save_user_data({UserKey::money, UserKey::accepted_invites});
 }
 
 void MailItem::send_money() {
     send(WINDOW_CLOSE);
     if (!on_ok()) return send(SHOW_WINDOW, {.window_id = "select_friends", .type = PickerType::gift_money});
     notification_sent_ = true;
-    game_data_.platformApi->send_notification({.call_id = "gift_money", .message = raw_text("select_friends", "8")});
+    front_end_.send_notification({.call_id = "gift_money", .message = raw_text("select_friends", "8")});
 }
 
 void MailItem::invite() {
     send(WINDOW_CLOSE);
     if (!on_ok()) return send(SHOW_WINDOW, {.window_id = "select_friends", .type = PickerType::invite});
-    game_data_.platformApi->show_invite({.message = raw_text("mailbox", "13")});
+    front_end_.show_invite({.message = raw_text("mailbox", "13")});
 }
 
 void MailItem::notification_reply(const FriendsReply& reply) {
@@ -132,7 +145,7 @@ void MailItem::notification_reply(const FriendsReply& reply) {
     if (!std::exchange(notification_sent_, false) || !reply.users || reply.users->empty()) return;
 
     if (entry_.type == MailboxEntry::Type::send_money) {
-        game_data_.data_manager->server_request({{"gift_money", true}, {"user_ids", join(*reply.users, ",")}});
+        server_.server_request({{"gift_money", true}, {"user_ids", join(*reply.users, ",")}});
     } else if (std::ranges::count(*reply.users, entry_.user_id) > 0) {
         report_unlock();
     }
@@ -140,20 +153,19 @@ void MailItem::notification_reply(const FriendsReply& reply) {
 
 void MailItem::report_unlock() {
     send(REMOVE_ITEM, {id_});
-    game_data_.data_manager->server_request(
-        {{"send_unlock", true}, {"user_id", entry_.user_id}, {"level_id", entry_.level_id}});
-    game_data_.user_data.remove_asked_unlock(entry_.user_id);
+    server_.server_request({{"send_unlock", true}, {"user_id", entry_.user_id}, {"level_id", entry_.level_id}});
+    record_.remove_asked_unlock(entry_.user_id);
 }
 
 void MailItem::add_money(Coins coins) {
-    game_data_.user_data.add_money(coins);
+    record_.add_money(coins);
     send(UPDATE_MONEY);
 }
 
-bool MailItem::on_ok() const { return game_data_.loading_params.net_id == NetId::ok; }
+bool MailItem::on_ok() const { return session_.net_id == NetId::ok; }
 
 std::string MailItem::raw_text(const char* group, const char* phrase_id) const {
-    return game_data_.utils->get_phrase({"game_windows", group, phrase_id}).text;
+    return ui_.phrases.get_phrase({"game_windows", group, phrase_id}).text;
 }
 
 }  // namespace pendrake

@@ -7,6 +7,12 @@
 
 namespace pendrake {
 
+class Config;
+class DataManager;
+class PlatformApi;
+struct LoadingParams;
+struct Roster;
+
 struct MailItemId {
     int id = 0;
 };
@@ -16,9 +22,11 @@ inline constexpr EventType<MailItemId> REMOVE_ITEM{"REMOVE_ITEM"};
 
 /// One row of the mailbox: a picture, the friend's name, a message and a button. It also sends WINDOW_CLOSE,
 /// SHOW_WINDOW and UPDATE_MONEY.
-class MailItem : public GameWidget {
+class MailItem : public Widget {
 public:
-    MailItem(GameData& game_data, MailboxEntry entry, int id);
+    /// The machine is for the friend's picture.
+    MailItem(const UiKit& ui, const Machine& machine, const Roster& roster, UserData& record, DataManager& server,
+             PlatformApi& front_end, const LoadingParams& session, const Config& config, MailboxEntry entry, int id);
 
     int get_id() const { return id_; }
     const MailboxEntry& entry() const { return entry_; }
@@ -46,10 +54,18 @@ private:
     bool on_ok() const;
     std::string raw_text(const char* group, const char* phrase_id) const;
 
+    const UiKit ui_;
+    const Roster& roster_;
+    UserData& record_;
+    DataManager& server_;
+    PlatformApi& front_end_;
+    const LoadingParams& session_;
+    const Config& config_;
     MailboxEntry entry_;
     int id_;
     bool notification_sent_ = false;
     PhotoLoader photo_loader_;
+    Scope scope_;
 };
 
 }  // namespace pendrake

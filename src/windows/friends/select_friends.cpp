@@ -4,12 +4,13 @@
 
 #include <utility>
 
+#include "config/config.h"
 #include "engine/display/text_field.h"
 #include "engine/json.h"
 #include "engine/strings.h"
 #include "shell/services/data_manager.h"
-#include "shell/services/game_data.h"
-#include "shell/services/game_utils.h"
+#include "shell/services/friends.h"
+#include "shell/services/phrases.h"
 #include "shell/services/platform_api.h"
 
 namespace pendrake {
@@ -64,8 +65,8 @@ int SelectFriends::page_count() const {
 
 std::vector<std::string> SelectFriends::checked_ids() const {
     std::vector<std::string> ids;
-    for (const UserInviteSmall& row : rows_) {
-        if (row.is_checked()) ids.push_back(row.get_user_id());
+    for (const auto& row : rows_) {
+        if (row->is_checked()) ids.push_back(row->get_user_id());
     }
     return ids;
 }
@@ -73,11 +74,10 @@ std::vector<std::string> SelectFriends::checked_ids() const {
 void SelectFriends::build_rows() {
     Clip& holder = clip_->clip("users_holder");
     // Friends who were invited already would bring no coins, so the picker neither lists nor counts them.
-    const std::vector<std::string> friends =
-        is_gift() ? game_data_.user_data.gift_friends() : game_data_.utils->get_invitable_friends();
+    const std::vector<std::string> friends = is_gift() ? record_.gift_friends() : friends_.get_invitable_friends();
     for (const std::string& id : friends) {
         const Point position = row_position(static_cast<int>(rows_.size()));
-        UserInviteSmall& row = rows_.emplace_back(game_data_, id);
+        UserInviteSmall& row = *rows_.emplace_back(make_row_(id));
         scope_.listen(row, CHECKBOX_CHECKED, [this] { update_progress(); });
         holder.add(share(row.clip()), position);
         row.photo_load();
@@ -89,7 +89,7 @@ void SelectFriends::build_rows() {
 void SelectFriends::update_page() {
     clip_->part("users_holder").set_x(first_page_x_ - page_ * PAGE_COLUMNS * COLUMN_STEP);
     int index = 0;
-    for (UserInviteSmall& row : rows_) row.clip().set_visible(index++ / PAGE_ROWS == page_);
+    for (const auto& row : rows_) row->clip().set_visible(index++ / PAGE_ROWS == page_);
 
     clip_->text("page_txt").set_text(fmt::format("{} / {}", page_ + 1, page_count()));
     show_usable(clip_->part("button_left"), page_ > 0);
@@ -105,13 +105,13 @@ void SelectFriends::toggle_all() {
     Clip& box = clip_->clip("check_box_all");
     const bool checked = box.label() == "off";
     box.go_to_and_stop(checked ? "on" : "off");
-    for (UserInviteSmall& row : rows_) row.update_check_box(checked);
+    for (const auto& row : rows_) row->update_check_box(checked);
     update_progress();
 }
 
 void SelectFriends::update_progress() {
     const auto count = std::ssize(checked_ids());
-    set_text("info_txt", is_gift() ? "3" : "4", {count * game_data_.config->money_invite});
+    set_text("info_txt", is_gift() ? "3" : "4", {count * config_->money_invite});
 
     Node& mask = clip_->part("invite_mask");
     const double filled = rows_.empty() ? 0 : static_cast<double>(count) / static_cast<double>(rows_.size());
@@ -120,12 +120,12 @@ void SelectFriends::update_progress() {
 }
 
 void SelectFriends::send_to_checked() {
-    const std::string message = game_data_.utils->get_phrase(phrase(is_gift() ? "8" : "9")).text;
+    const std::string message = ui_.phrases.get_phrase(phrase(is_gift() ? "8" : "9")).text;
     if (is_gift()) {
         gift_sent_ = true;
-        game_data_.platformApi->send_notification({.call_id = "send_gift", .message = message, .users = checked_ids()});
+        front_end_.send_notification({.call_id = "send_gift", .message = message, .users = checked_ids()});
     } else {
-        game_data_.platformApi->show_invite({.message = message, .users = checked_ids()});
+        front_end_.show_invite({.message = message, .users = checked_ids()});
     }
     send(SOUND_EVENT, sound_effect("button_click"));
 }
@@ -142,10 +142,10 @@ void SelectFriends::notification_reply(FriendsReply& reply) {
 }
 
 void SelectFriends::report_gifts(const std::vector<std::string>& user_ids) {
-    game_data_.data_manager->server_request({{"gift_money", true}, {"user_ids", join(user_ids, ",")}});
-    std::vector<std::string> remaining = game_data_.user_data.gift_friends();
+    server_.server_request({{"gift_money", true}, {"user_ids", join(user_ids, ",")}});
+    std::vector<std::string> remaining = record_.gift_friends();
     for (const std::string& id : user_ids) std::erase(remaining, id);
-    game_data_.user_data.set_gift_friends(remaining);
+    record_.set_gift_friends(remaining);
 }
 
 }  // namespace pendrake

@@ -1,16 +1,32 @@
 #pragma once
 
-#include <deque>
+#include <functional>
 
 #include "windows/friends/user_invite_small.h"
 #include "windows/game_window.h"
 
 namespace pendrake {
 
+class Config;
+class DataManager;
+class Friends;
+class PlatformApi;
+
 /// The friend picker: pages of friends to check, who are then sent a gift of coins or an invitation.
 class SelectFriends : public GameWindow {
 public:
-    explicit SelectFriends(GameData& game_data) : GameWindow(game_data, "SelectFriends") {}
+    /// Makes a friend's row, with the services that the rows use.
+    using MakeRow = std::function<std::unique_ptr<UserInviteSmall>(std::string user_id)>;
+
+    SelectFriends(const UiKit& ui, const Friends& friends, UserData& record, DataManager& server,
+                  PlatformApi& front_end, const Config& config, MakeRow make_row)
+        : GameWindow(ui, "SelectFriends"),
+          friends_(friends),
+          record_(record),
+          server_(server),
+          front_end_(front_end),
+          config_(config),
+          make_row_(std::move(make_row)) {}
 
     void update_page();
     void notification_reply(FriendsReply& reply) override;
@@ -31,7 +47,13 @@ private:
     void send_to_checked();
     void report_gifts(const std::vector<std::string>& user_ids);
 
-    std::deque<UserInviteSmall> rows_;
+    const Friends& friends_;
+    UserData& record_;
+    DataManager& server_;
+    PlatformApi& front_end_;
+    const Config& config_;
+    MakeRow make_row_;
+    std::vector<std::unique_ptr<UserInviteSmall>> rows_;
     int page_ = 0;
     double first_page_x_ = 0;
     bool gift_sent_ = false;

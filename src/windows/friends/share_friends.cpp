@@ -2,10 +2,12 @@
 
 #include <fmt/core.h>
 
+#include "config/config.h"
 #include "engine/display/sprite.h"
 #include "engine/json.h"
-#include "shell/services/game_data.h"
-#include "shell/services/game_utils.h"
+#include "shell/services/loading.h"
+#include "shell/services/loading_params.h"
+#include "shell/services/phrases.h"
 #include "shell/services/platform_api.h"
 
 namespace pendrake {
@@ -31,7 +33,7 @@ std::string open_graph_record(const LoadingParams& session, const std::string& t
 
 void ShareFriends::open() {
     set_text("title_txt", "title");
-    game_data_.utils->update_text(clip_->text("info_txt"), level_text("short"));
+    ui_.phrases.update_text(clip_->text("info_txt"), level_text("short"));
     show_picture();
 
     Clip& check_box = clip_->clip("check_box");
@@ -51,23 +53,22 @@ void ShareFriends::show_picture() {
     Clip& holder = clip_->clip("wall_post_holder");
     const Rect box = holder.local_bounds();
     holder.remove_children();
-    game_data_.utils->load_image(image_url(), scope_.guard([&holder, box](const SpritePtr& picture) {
+    loading_.load_image(image_url(), scope_.guard([&holder, box](const SpritePtr& picture) {
         picture->set_scale(std::min(box.w / picture->width(), box.h / picture->height()));
         holder.add(picture, {(box.w - picture->width()) / 2, (box.h - picture->height()) / 2});
     }));
 }
 
 void ShareFriends::share_level() {
-    const std::string short_text = game_data_.utils->get_phrase(level_text("short")).text;
-    const std::string long_text = game_data_.utils->get_phrase(level_text("long")).text;
-    game_data_.platformApi->share_achievement(
-        {.object = open_graph_record(game_data_.loading_params, long_text, image_url()),
-         .image_url = image_url(),
-         .action = PLAY_LINK,
-         .title = short_text,
-         .description = long_text,
-         .description2 = short_text,
-         .level_id = params_.level_id});
+    const std::string short_text = ui_.phrases.get_phrase(level_text("short")).text;
+    const std::string long_text = ui_.phrases.get_phrase(level_text("long")).text;
+    front_end_.share_achievement({.object = open_graph_record(session_, long_text, image_url()),
+                                  .image_url = image_url(),
+                                  .action = PLAY_LINK,
+                                  .title = short_text,
+                                  .description = long_text,
+                                  .description2 = short_text,
+                                  .level_id = params_.level_id});
 }
 
 void ShareFriends::handler_window_close() {
@@ -76,7 +77,7 @@ void ShareFriends::handler_window_close() {
 }
 
 std::string ShareFriends::image_url() const {
-    return fmt::format("{}wall_post_{}.png", game_data_.config->urls.wall_post, params_.level_id);
+    return fmt::format("{}wall_post_{}.png", config_->urls.wall_post, params_.level_id);
 }
 
 TextKey ShareFriends::level_text(std::string_view length) const {

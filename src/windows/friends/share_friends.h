@@ -4,10 +4,21 @@
 
 namespace pendrake {
 
+class Config;
+class Loading;
+class PlatformApi;
+struct LoadingParams;
+
 /// Offers to publish the picture of a level that was passed for the first time. The map's animation waits for it.
 class ShareFriends : public GameWindow {
 public:
-    explicit ShareFriends(GameData& game_data) : GameWindow(game_data, "ShareFriends") {}
+    ShareFriends(const UiKit& ui, Loading& loading, PlatformApi& front_end, const LoadingParams& session,
+                 const Config& config)
+        : GameWindow(ui, "ShareFriends"),
+          loading_(loading),
+          front_end_(front_end),
+          session_(session),
+          config_(config) {}
 
     bool must_be_answered() const override { return true; }
 
@@ -20,6 +31,11 @@ private:
     std::string image_url() const;
     /// `length` is "short" or "long".
     TextKey level_text(std::string_view length) const;
+
+    Loading& loading_;
+    PlatformApi& front_end_;
+    const LoadingParams& session_;
+    const Config& config_;
 };
 
 }  // namespace pendrake

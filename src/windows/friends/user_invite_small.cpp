@@ -1,12 +1,16 @@
 #include "windows/friends/user_invite_small.h"
 
 #include "engine/display/text_field.h"
-#include "shell/services/game_data.h"
+#include "shell/services/roster.h"
 
 namespace pendrake {
 
-UserInviteSmall::UserInviteSmall(GameData& game_data, std::string user_id)
-    : GameWidget(game_data, "UserInviteSmall"), user_id_(std::move(user_id)), photo_loader_(game_data) {
+UserInviteSmall::UserInviteSmall(const Machine& machine, Roster& roster, std::string user_id)
+    : Widget(machine.bundle, "UserInviteSmall"),
+      roster_(roster),
+      user_id_(std::move(user_id)),
+      photo_loader_(machine),
+      scope_(machine.scheduler) {
     clip_->set_name("friend_" + user_id_);
     if (const UserInfo* user = user_info()) show_profile(*user);
 
@@ -43,8 +47,8 @@ void UserInviteSmall::update_check_box(bool checked) {
 }
 
 UserInfo* UserInviteSmall::user_info() const {
-    const auto found = game_data_.roster.users_info.find(user_id_);
-    return found == game_data_.roster.users_info.end() ? nullptr : &found->second;
+    const auto found = roster_.users_info.find(user_id_);
+    return found == roster_.users_info.end() ? nullptr : &found->second;
 }
 
 }  // namespace pendrake

@@ -6,12 +6,15 @@
 
 namespace pendrake {
 
+struct Roster;
+
 inline constexpr EventType<> CHECKBOX_CHECKED{"CHECKBOX_CHECKED"};
 
 /// A friend's row in the picker, checked at first. Sends CHECKBOX_CHECKED when the player has toggled it.
-class UserInviteSmall : public GameWidget {
+class UserInviteSmall : public Widget {
 public:
-    UserInviteSmall(GameData& game_data, std::string user_id);
+    /// The friend's profile keeps the picture once it is loaded.
+    UserInviteSmall(const Machine& machine, Roster& roster, std::string user_id);
 
     /// Shows the picture that the friend's profile keeps, or else loads it, once.
     void photo_load();
@@ -26,10 +29,12 @@ private:
     /// Null for a friend without a profile.
     UserInfo* user_info() const;
 
+    Roster& roster_;
     std::string user_id_;
     bool checked_ = true;
     bool photo_loaded_ = false;
     PhotoLoader photo_loader_;
+    Scope scope_;
 };
 
 }  // namespace pendrake

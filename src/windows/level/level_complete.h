@@ -4,10 +4,13 @@
 
 namespace pendrake {
 
+class Config;
+
 /// Shows the stars and the score of a won level.
 class LevelComplete : public LevelWindow {
 public:
-    explicit LevelComplete(GameData& game_data) : LevelWindow(game_data, "LevelComplete") {}
+    LevelComplete(const UiKit& ui, const UserData& record, const Config& config)
+        : LevelWindow(ui, "LevelComplete"), record_(record), config_(config) {}
 
     bool must_be_answered() const override { return true; }
 
@@ -19,12 +22,15 @@ private:
     Clip& star(int number) const;
     /// Plays that star, if it was earned, and then the next.
     void show_stars_from(int number);
+
+    const UserData& record_;
+    const Config& config_;
 };
 
 /// Ends a hidden-object room in which everything was found.
 class HiddenComplete : public LevelWindow {
 public:
-    explicit HiddenComplete(GameData& game_data) : LevelWindow(game_data, "HiddenComplete") {}
+    explicit HiddenComplete(const UiKit& ui) : LevelWindow(ui, "HiddenComplete") {}
 
     bool must_be_answered() const override { return true; }
 

@@ -1,8 +1,8 @@
 #include "windows/level/level_failed.h"
 
+#include "config/config.h"
+#include "shell/services/boosters.h"
 #include "shell/services/data_manager.h"
-#include "shell/services/game_data.h"
-#include "shell/services/game_utils.h"
 
 namespace pendrake {
 namespace {
@@ -28,7 +28,7 @@ void LevelFailed::open() {
         return set_text("info_txt", "7");
     }
 
-    const Settings::Bonus& extra = game_data_.config->bonus(EXTRA);
+    const Settings::Bonus& extra = config_->bonus(EXTRA);
     const bool out_of_time = params_.fail_id == FailId::time;
     set_text("info_txt", out_of_time ? "3" : "2");
     set_text("extra_txt", out_of_time ? "5" : "4", {out_of_time ? extra.time : extra.moves});
@@ -39,24 +39,23 @@ void LevelFailed::open() {
 
 void LevelFailed::handler_window_close() {
     give_up_level();
-    game_data_.utils->update_achievements();
+    boosters_.update_achievements();
 }
 
 void LevelFailed::buy() {
-    game_data_.utils->bonus_buy({.bonus_id = EXTRA},
-                                [this](const RuleResult& result) { result.success ? play_on() : ask_for_coins(); });
+    boosters_.bonus_buy({.bonus_id = EXTRA},
+                        [this](const RuleResult& result) { result.success ? play_on() : ask_for_coins(); });
 }
 
 void LevelFailed::play_on() {
     close();
     send(ADD_EXTRA_BONUS);
     send(UPDATE_MONEY);
-    game_data_.data_manager->update_stat(
-        {.bonus_id = EXTRA, .level_id = params_.level_id, .money = game_data_.config->bonus(EXTRA).price});
+    server_.update_stat({.bonus_id = EXTRA, .level_id = params_.level_id, .money = config_->bonus(EXTRA).price});
 }
 
 void LevelFailed::ask_for_coins() {
-    close_and_show({.window_id = game_data_.config->standalone.active ? "no_coins" : "buy_money",
+    close_and_show({.window_id = config_->standalone.active ? "no_coins" : "buy_money",
                     .prev_params = std::make_shared<WindowParams>(params_)});
 }
 

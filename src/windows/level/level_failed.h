@@ -4,10 +4,15 @@
 
 namespace pendrake {
 
+class Boosters;
+class Config;
+class DataManager;
+
 /// Offers more moves or more time for coins when a level is lost.
 class LevelFailed : public LevelWindow {
 public:
-    explicit LevelFailed(GameData& game_data) : LevelWindow(game_data, "LevelFailed") {}
+    LevelFailed(const UiKit& ui, Boosters& boosters, DataManager& server, const Config& config)
+        : LevelWindow(ui, "LevelFailed"), boosters_(boosters), server_(server), config_(config) {}
 
 private:
     void open() override;
@@ -16,6 +21,10 @@ private:
     void buy();
     void play_on();
     void ask_for_coins();
+
+    Boosters& boosters_;
+    DataManager& server_;
+    const Config& config_;
 };
 
 }  // namespace pendrake

@@ -7,7 +7,7 @@ namespace pendrake {
 /// The rules of the game, a frame of the clip to a page.
 class LevelHelp : public GameWindow {
 public:
-    explicit LevelHelp(GameData& game_data) : GameWindow(game_data, "LevelHelp") {}
+    explicit LevelHelp(const UiKit& ui) : GameWindow(ui, "LevelHelp") {}
 
 private:
     void open() override;

@@ -7,7 +7,7 @@ namespace pendrake {
 /// The menu that hangs from the top right corner of the level screen.
 class LevelMenu : public GameWindow {
 public:
-    explicit LevelMenu(GameData& game_data) : GameWindow(game_data, "LevelMenu") {}
+    explicit LevelMenu(const UiKit& ui) : GameWindow(ui, "LevelMenu") {}
 
 private:
     void open() override;
@@ -16,7 +16,7 @@ private:
 /// Asks whether to leave the level or the room.
 class GameExit : public LevelWindow {
 public:
-    explicit GameExit(GameData& game_data) : LevelWindow(game_data, "GameExit") {}
+    explicit GameExit(const UiKit& ui) : LevelWindow(ui, "GameExit") {}
 
 private:
     void open() override;

@@ -7,7 +7,7 @@ namespace pendrake {
 /// Congratulates the player on the last level, and offers to begin again.
 class GameFinished : public GameWindow {
 public:
-    explicit GameFinished(GameData& game_data) : GameWindow(game_data, "GameFinished") {}
+    explicit GameFinished(const UiKit& ui) : GameWindow(ui, "GameFinished") {}
 
     bool must_be_answered() const override { return true; }
 

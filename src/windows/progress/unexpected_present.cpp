@@ -2,16 +2,17 @@
 
 #include <utility>
 
-#include "shell/services/game_data.h"
-#include "shell/services/game_utils.h"
+#include "config/config.h"
+#include "shell/services/boosters.h"
+#include "shell/services/clip_tools.h"
 
 namespace pendrake {
 
 void UnexpectedPresent::open() {
-    const auto& presents = game_data_.config->unexpected_present;
+    const auto& presents = config_->unexpected_present;
     const auto present = presents.find(params_.level_id);
     // A second request for the same present may have been waiting in the queue while the first was given.
-    if (present == presents.end() || game_data_.user_data.present_shown(params_.level_id)) {
+    if (present == presents.end() || record_.present_shown(params_.level_id)) {
         clip_->set_visible(false);
         scope_.next_frame([this] { close(); });
         return;
@@ -26,7 +27,7 @@ void UnexpectedPresent::open() {
 
 void UnexpectedPresent::handler_window_close() {
     if (std::exchange(given_, true)) return;
-    game_data_.utils->update_unexpected_present(present_, params_.level_id);
+    boosters_.update_unexpected_present(present_, params_.level_id);
     const MoveSequence flight{.class_name = unlimit() ? "MovingHeart" : "MovingMoney",
                               .holder = clip_->add(Clip::create()),
                               .start_pt = clip_->part("gift_mc").to_stage(),
@@ -35,7 +36,7 @@ void UnexpectedPresent::handler_window_close() {
                               .delay = 50ms,
                               .moving_time = 800ms,
                               .sound_name = "add_coin"};
-    game_data_.utils->move_sequence(scope_, *this, flight, [this] { close(); });
+    move_sequence(ui_.bundle, scope_, *this, flight, [this] { close(); });
 }
 
 /// The counter catches up when the icons have landed, and also when a purchase's result has cut their flight short.

@@ -4,10 +4,14 @@
 
 namespace pendrake {
 
+class Boosters;
+class Config;
+
 /// Gives the present that is due at `level_id` passed levels, and flies it to `end_pt`.
 class UnexpectedPresent : public GameWindow {
 public:
-    explicit UnexpectedPresent(GameData& game_data) : GameWindow(game_data, "UnexpectedPresent") {}
+    UnexpectedPresent(const UiKit& ui, Boosters& boosters, const UserData& record, const Config& config)
+        : GameWindow(ui, "UnexpectedPresent"), boosters_(boosters), record_(record), config_(config) {}
 
     bool must_be_answered() const override { return !given_; }
 
@@ -18,6 +22,9 @@ private:
 
     bool unlimit() const { return present_.id == Present::Id::unlimit; }
 
+    Boosters& boosters_;
+    const UserData& record_;
+    const Config& config_;
     Present present_;
     bool given_ = false;
 };

@@ -1,7 +1,6 @@
 #include "windows/progress/warning_reset.h"
 
-#include "shell/services/game_data.h"
-#include "shell/services/game_utils.h"
+#include "shell/services/boosters.h"
 
 namespace pendrake {
 
@@ -15,7 +14,7 @@ void WarningReset::open() {
 void WarningReset::reset() {
     close();
     send(DESTROY_LEVEL);
-    game_data_.utils->reset_game([this](const RuleResult& result) {
+    boosters_.reset_game([this](const RuleResult& result) {
         if (result.success) send(SHOW_SCENE, {.scene_id = SceneId::MAP, .from_menu = true, .update_user_data = true});
     });
 }

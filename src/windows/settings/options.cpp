@@ -1,8 +1,8 @@
 #include "windows/settings/options.h"
 
+#include "config/config.h"
 #include "engine/system.h"
 #include "shell/services/data_manager.h"
-#include "shell/services/game_data.h"
 
 namespace pendrake::dialogs {
 
@@ -17,48 +17,41 @@ void Options2::open() {
     on_click("button_sound", [this] { toggle(AudioKind::sound); });
     on_click("button_music", [this] { toggle(AudioKind::music); });
     // The switch moves only when the display reports the change.
-    on_click("button_full_screen", [this] { game_data_.system.set_full_screen(!game_data_.user_data.full_screen()); });
+    on_click("button_full_screen", [this] { system_.set_full_screen(!record_.full_screen()); });
 }
 
 void Options2::update_full_screen() {
-    clip_->clip("button_full_screen").go_to_and_stop(game_data_.user_data.full_screen() ? "on" : "off");
+    clip_->clip("button_full_screen").go_to_and_stop(record_.full_screen() ? "on" : "off");
 }
 
 void Options2::show_audio() {
-    clip_->clip("button_sound").go_to_and_stop(game_data_.user_data.sound() ? "on" : "off");
-    clip_->clip("button_music").go_to_and_stop(game_data_.user_data.music() ? "on" : "off");
+    clip_->clip("button_sound").go_to_and_stop(record_.sound() ? "on" : "off");
+    clip_->clip("button_music").go_to_and_stop(record_.music() ? "on" : "off");
 }
 
 void Options2::toggle(AudioKind kind) {
-    UserData& player = game_data_.user_data;
     const bool music = kind == AudioKind::music;
-    music ? player.set_music(!player.music()) : player.set_sound(!player.sound());
+    music ? record_.set_music(!record_.music()) : record_.set_sound(!record_.sound());
     show_audio();
-    send(SOUND_EVENT, {.mute = true, .audio_kind = kind, .fade = game_data_.config->volume_fade_time});
+    send(SOUND_EVENT, {.mute = true, .audio_kind = kind, .fade = config_->volume_fade_time});
     send(SOUND_EVENT, sound_effect("button_click"));
-    game_data_.data_manager->save_user_data({music ? UserKey::music : UserKey::sound});
+    server_.save_user_data({music ? UserKey::music : UserKey::sound});
 }
 
 void Options::open() {
     Options2::open();
     set_text("language_txt", "language");
     Clip& language = clip_->clip("button_language");
-    if (const std::string lang = game_data_.user_data.lang(); language.has_label(lang)) language.go_to_and_stop(lang);
+    if (const std::string lang = record_.lang(); language.has_label(lang)) language.go_to_and_stop(lang);
     on_click("button_language", [this] { close_and_show({.window_id = "select_language"}); });
 
-    const std::string page = game_data_.config->urls.facebook_page;
+    const std::string page = config_->urls.facebook_page;
     set_text("info_txt", "info");
     clip_->part("button_info").set_visible(!page.empty());
     on_click("button_info", [this, page] {
         close();
-        game_data_.system.open_url(page);
+        system_.open_url(page);
     });
-}
-
-std::unique_ptr<GameWindow> create_options(GameData& game_data) {
-    if (game_data.loading_params.net_id == NetId::ok || game_data.config->standalone.active)
-        return std::make_unique<Options2>(game_data);
-    return std::make_unique<Options>(game_data);
 }
 
 }  // namespace pendrake::dialogs

@@ -2,19 +2,33 @@
 
 #include "windows/game_window.h"
 
+namespace pendrake {
+
+class Config;
+class DataManager;
+class System;
+
+}  // namespace pendrake
+
 /// A namespace of their own keeps them apart from the command line's Options.
 namespace pendrake::dialogs {
 
 /// The settings that every edition has: sound, music and full screen.
 class Options2 : public GameWindow {
 public:
-    explicit Options2(GameData& game_data, std::string_view clip_name = "Options2")
-        : GameWindow(game_data, clip_name) {}
+    Options2(const UiKit& ui, UserData& record, DataManager& server, System& system, const Config& config,
+             std::string_view clip_name = "Options2")
+        : GameWindow(ui, clip_name), record_(record), server_(server), system_(system), config_(config) {}
 
     void update_full_screen() override;
 
 protected:
     void open() override;
+
+    UserData& record_;
+    DataManager& server_;
+    System& system_;
+    const Config& config_;
 
 private:
     void show_audio();
@@ -24,13 +38,11 @@ private:
 /// Adds the language and the information page.
 class Options : public Options2 {
 public:
-    explicit Options(GameData& game_data) : Options2(game_data, "Options") {}
+    Options(const UiKit& ui, UserData& record, DataManager& server, System& system, const Config& config)
+        : Options2(ui, record, server, system, config, "Options") {}
 
 private:
     void open() override;
 };
-
-/// The short dialog on OK and in the standalone edition, the full one elsewhere.
-std::unique_ptr<GameWindow> create_options(GameData& game_data);
 
 }  // namespace pendrake::dialogs

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "config/config.h"
 #include "shell/services/data_manager.h"
-#include "shell/services/game_data.h"
 
 namespace pendrake {
 namespace {
@@ -15,7 +15,7 @@ constexpr std::array FLAGS{"en", "ru", "fr", "es", "pt", "de"};
 void SelectLanguage::open() {
     sound_on_hover(clip_->part("button_close"));
     for (const std::string lang : FLAGS) {
-        flag(lang).set_visible(std::ranges::count(game_data_.config->langs, lang) > 0);
+        flag(lang).set_visible(std::ranges::count(config_->langs, lang) > 0);
         sound_on_hover(flag(lang));
         scope_.listen(flag(lang), CLICK, [this, lang] { choose(lang); });
     }
@@ -25,16 +25,16 @@ void SelectLanguage::open() {
 void SelectLanguage::update_language() {
     set_text("title_txt", "title");
     set_text("greeting_txt", "greeting");
-    for (const std::string lang : FLAGS) flag(lang).go_to_and_stop(lang == game_data_.user_data.lang() ? "on" : "off");
+    for (const std::string lang : FLAGS) flag(lang).go_to_and_stop(lang == record_.lang() ? "on" : "off");
 }
 
 void SelectLanguage::choose(const std::string& lang) {
-    if (lang == game_data_.user_data.lang()) return;
-    game_data_.user_data.set_lang(lang);
+    if (lang == record_.lang()) return;
+    record_.set_lang(lang);
     // The director passes this on to everything on the screen, and so back to this dialog.
     send(UPDATE_LANGUAGE);
     send(SOUND_EVENT, sound_effect("button_click"));
-    game_data_.data_manager->save_user_data({UserKey::lang});
+    server_.save_user_data({UserKey::lang});
 }
 
 void SelectLanguage::handler_window_close() {

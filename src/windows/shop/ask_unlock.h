@@ -4,10 +4,14 @@
 
 namespace pendrake {
 
+class Boosters;
+class Config;
+
 /// Opens a star lock of the map by selling the stars that are missing.
 class AskUnlock : public GameWindow {
 public:
-    explicit AskUnlock(GameData& game_data) : AskUnlock(game_data, {"AskUnlock", "txt", "2", "3"}) {}
+    AskUnlock(const UiKit& ui, Boosters& boosters, const Config& config)
+        : AskUnlock(ui, boosters, config, {"AskUnlock", "txt", "2", "3"}) {}
 
 protected:
     struct Wording {
@@ -17,7 +21,8 @@ protected:
         const char* stars_phrase;
     };
 
-    AskUnlock(GameData& game_data, Wording wording) : GameWindow(game_data, wording.clip_name), wording_(wording) {}
+    AskUnlock(const UiKit& ui, Boosters& boosters, const Config& config, Wording wording)
+        : GameWindow(ui, wording.clip_name), boosters_(boosters), config_(config), wording_(wording) {}
 
 private:
     void open() override;
@@ -28,13 +33,16 @@ private:
     void fly_stars(int missing);
     void open_lock();
 
+    Boosters& boosters_;
+    const Config& config_;
     Wording wording_;
 };
 
 /// The same in other words.
 class LevelLocked : public AskUnlock {
 public:
-    explicit LevelLocked(GameData& game_data) : AskUnlock(game_data, {"LevelLocked", "unlock_txt", "5", "6"}) {}
+    LevelLocked(const UiKit& ui, Boosters& boosters, const Config& config)
+        : AskUnlock(ui, boosters, config, {"LevelLocked", "unlock_txt", "5", "6"}) {}
 };
 
 }  // namespace pendrake

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "config/config.h"
 #include "engine/assets/bundle.h"
 #include "engine/display/text_field.h"
-#include "shell/services/game_data.h"
-#include "shell/services/game_utils.h"
+#include "shell/services/boosters.h"
+#include "shell/services/phrases.h"
 
 namespace pendrake {
 namespace {
@@ -41,11 +42,11 @@ void BuyBoosters::open() {
 void BuyBoosters::show_booster() {
     const auto ware = std::ranges::find(WARES, params_.bonus_id, &Ware::bonus_id);
     if (ware == WARES.end()) return;
-    clip_->clip("icon_holder").add(game_data_.bundle.make(ware->icon));
+    clip_->clip("icon_holder").add(ui_.bundle.make(ware->icon));
 
     // Not `update_text`, which would bring along the type size of the help page.
     const auto quote_help = [this](std::string_view field, std::string phrase_id) {
-        clip_->text(field).set_text(game_data_.utils->get_text({"game_windows", "level_help", std::move(phrase_id)}));
+        clip_->text(field).set_text(ui_.phrases.get_text({"game_windows", "level_help", std::move(phrase_id)}));
     };
     quote_help("name_txt", std::string("heading_") + ware->help_phrase);
     quote_help("about_txt", ware->help_phrase);
@@ -54,12 +55,12 @@ void BuyBoosters::show_booster() {
 void BuyBoosters::set_amount(int amount) {
     amount_ = std::max(amount, 1);
     set_number("booster_label/txt", amount_);
-    set_number("price_txt", Coins{game_data_.config->bonus(params_.bonus_id).price} * amount_);
+    set_number("price_txt", Coins{config_->bonus(params_.bonus_id).price} * amount_);
 }
 
 void BuyBoosters::buy() {
     close();
-    game_data_.utils->bonus_buy({.bonus_id = params_.bonus_id, .amount = amount_}, [this](const RuleResult& result) {
+    boosters_.bonus_buy({.bonus_id = params_.bonus_id, .amount = amount_}, [this](const RuleResult& result) {
         if (!result.success) return send(SHOW_WINDOW, {.window_id = "buy_money"});
         send(UPDATE_BOOSTERS);
         send(UPDATE_MONEY);

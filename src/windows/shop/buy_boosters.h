@@ -4,10 +4,14 @@
 
 namespace pendrake {
 
+class Boosters;
+class Config;
+
 /// Sells any number of one booster for coins.
 class BuyBoosters : public GameWindow {
 public:
-    explicit BuyBoosters(GameData& game_data) : GameWindow(game_data, "BuyBoosters") {}
+    BuyBoosters(const UiKit& ui, Boosters& boosters, const Config& config)
+        : GameWindow(ui, "BuyBoosters"), boosters_(boosters), config_(config) {}
 
 private:
     void open() override;
@@ -17,6 +21,8 @@ private:
     void set_amount(int amount);
     void buy();
 
+    Boosters& boosters_;
+    const Config& config_;
     int amount_ = 1;
 };
 

@@ -6,6 +6,10 @@
 
 namespace pendrake {
 
+class Config;
+class Lives;
+class PlatformApi;
+
 struct HeartOffer {
     HeartItem item_info;
     /// What the store sells for it, when it costs real money.
@@ -15,21 +19,24 @@ struct HeartOffer {
 inline constexpr EventType<HeartOffer> BUY_HEARTS{"BUY_HEARTS"};
 
 /// A card of the lives shop, which sends BUY_HEARTS when it is clicked. It hides when the store has nothing for it.
-class ItemBuyHeart : public GameWidget {
+class ItemBuyHeart : public Widget {
 public:
-    ItemBuyHeart(GameData& game_data, Clip& clip, const HeartItem& item_info);
+    ItemBuyHeart(const UiKit& ui, const PlatformApi& front_end, const Config& config, Clip& clip,
+                 const HeartItem& item_info);
 
 private:
-    void show_coin_offer();
-    void show_cash_offer();
+    void show_coin_offer(Phrases& phrases);
+    void show_cash_offer(Phrases& phrases, const PlatformApi& front_end, const Config& config);
 
     HeartOffer offer_;
+    Scope scope_;
 };
 
 /// The lives shop.
 class BuyHearts : public GameWindow {
 public:
-    explicit BuyHearts(GameData& game_data) : GameWindow(game_data, "BuyHearts") {}
+    BuyHearts(const UiKit& ui, Lives& lives, PlatformApi& front_end, const Config& config)
+        : GameWindow(ui, "BuyHearts"), lives_(lives), front_end_(front_end), config_(config) {}
 
 private:
     void open() override;
@@ -39,13 +46,16 @@ private:
     void hand_over(int hearts);
     void ask_for_coins();
 
+    Lives& lives_;
+    PlatformApi& front_end_;
+    const Config& config_;
     std::deque<ItemBuyHeart> offers_;
 };
 
 /// Tells the player that no life is left, and leads to the lives shop.
 class NoHearts : public GameWindow {
 public:
-    explicit NoHearts(GameData& game_data) : GameWindow(game_data, "NoHearts") {}
+    explicit NoHearts(const UiKit& ui) : GameWindow(ui, "NoHearts") {}
 
 private:
     void open() override;

@@ -6,31 +6,45 @@
 
 namespace pendrake {
 
+class Config;
+class Friends;
+class PlatformApi;
+struct LoadingParams;
+
 inline constexpr EventType<ShopItem> BUY{"BUY"};
 inline constexpr EventType<> SHOW_INVITE{"SHOW_INVITE"};
 
 /// A coin pack's card, which sends BUY when it is clicked.
-class ItemBuyMoney : public GameWidget {
+class ItemBuyMoney : public Widget {
 public:
-    ItemBuyMoney(GameData& game_data, Clip& clip, ShopItem pack);
+    ItemBuyMoney(const UiKit& ui, const PlatformApi& front_end, const UserData& record, const Config& config,
+                 Clip& clip, ShopItem pack);
 
 private:
-    /// In percent.
-    int discount() const;
-
     ShopItem pack_;
+    Scope scope_;
 };
 
 /// The card of the coins that invitations can earn, which sends SHOW_INVITE when it is clicked.
-class ItemFreeCoins : public GameWidget {
+class ItemFreeCoins : public Widget {
 public:
-    ItemFreeCoins(GameData& game_data, Clip& clip);
+    ItemFreeCoins(const UiKit& ui, const Friends& friends, const Config& config, Clip& clip);
+
+private:
+    Scope scope_;
 };
 
 /// The coin shop. It stays open while the store is asked; the director removes it when the answer comes.
 class BuyMoney : public GameWindow {
 public:
-    explicit BuyMoney(GameData& game_data) : GameWindow(game_data, "BuyMoney") {}
+    BuyMoney(const UiKit& ui, PlatformApi& front_end, const Friends& friends, const UserData& record,
+             const Config& config, const LoadingParams& session)
+        : GameWindow(ui, "BuyMoney"),
+          front_end_(front_end),
+          friends_(friends),
+          record_(record),
+          config_(config),
+          session_(session) {}
 
 private:
     void open() override;
@@ -42,6 +56,11 @@ private:
     void hide_free_coins();
     void invite_friends();
 
+    PlatformApi& front_end_;
+    const Friends& friends_;
+    const UserData& record_;
+    const Config& config_;
+    const LoadingParams& session_;
     std::deque<ItemBuyMoney> packs_;
     std::optional<ItemFreeCoins> free_coins_;
 };

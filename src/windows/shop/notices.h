@@ -16,18 +16,18 @@ private:
 
 class PurchaseComplete : public PurchaseResult {
 public:
-    explicit PurchaseComplete(GameData& game_data) : PurchaseResult(game_data, "PurchaseComplete") {}
+    explicit PurchaseComplete(const UiKit& ui) : PurchaseResult(ui, "PurchaseComplete") {}
 };
 
 class PurchaseFailed : public PurchaseResult {
 public:
-    explicit PurchaseFailed(GameData& game_data) : PurchaseResult(game_data, "PurchaseFailed") {}
+    explicit PurchaseFailed(const UiKit& ui) : PurchaseResult(ui, "PurchaseFailed") {}
 };
 
 /// Says that the coins do not suffice, in the edition that has no coin shop.
 class NoCoins : public GameWindow {
 public:
-    explicit NoCoins(GameData& game_data) : GameWindow(game_data, "NoCoins") {}
+    explicit NoCoins(const UiKit& ui) : GameWindow(ui, "NoCoins") {}
 
 private:
     void open() override;
@@ -37,7 +37,7 @@ private:
 /// Says the same, and shows two ways to more coins.
 class NoCoins2 : public GameWindow {
 public:
-    explicit NoCoins2(GameData& game_data) : GameWindow(game_data, "NoCoins2") {}
+    explicit NoCoins2(const UiKit& ui) : GameWindow(ui, "NoCoins2") {}
 
 private:
     void open() override;

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "config/config.h"
 #include "engine/display/text_field.h"
-#include "shell/services/game_data.h"
 #include "shell/services/platform_api.h"
 #include "windows/shop/prices.h"
 
@@ -19,7 +19,7 @@ constexpr auto JINGLE = "super_deal";
 }  // namespace
 
 void SuperDeal::open() {
-    const ShopItem* item = game_data_.config->shop_item(ShopItem::Type::time_limited_offer);
+    const ShopItem* item = config_->shop_item(ShopItem::Type::time_limited_offer);
     if (!item) {
         scope_.next_frame([this] { close(); });
         return;
@@ -35,9 +35,9 @@ void SuperDeal::offer(const ShopItem& item) {
     set_text("title_txt", "1");
     set_text("info_txt", "2");
     set_number("amount_txt", item.amount);
-    show_price(*clip_, item.price, game_data_.platformApi->get_currency());
+    show_price(*clip_, item.price, front_end_.get_currency());
     add_button("button_buy", "3", [this, item] {
-        game_data_.platformApi->purchase_item(item);
+        front_end_.purchase_item(item);
         end_jingle();
     });
 }
@@ -60,7 +60,7 @@ void SuperDeal::start_jingle() {
 void SuperDeal::end_jingle() {
     if (!std::exchange(jingle_plays_, false)) return;
     send(SOUND_EVENT, {.stop = true, .sound_type = JINGLE});
-    send(SOUND_EVENT, start_music("music_map", game_data_.config->volume_fade_time));
+    send(SOUND_EVENT, start_music("music_map", config_->volume_fade_time));
 }
 
 }  // namespace pendrake

@@ -4,10 +4,14 @@
 
 namespace pendrake {
 
+class Config;
+class PlatformApi;
+
 /// The timed offer: a coin pack at a special price, until its countdown ends.
 class SuperDeal : public GameWindow {
 public:
-    explicit SuperDeal(GameData& game_data) : GameWindow(game_data, "SuperDeal") {}
+    SuperDeal(const UiKit& ui, PlatformApi& front_end, const Config& config)
+        : GameWindow(ui, "SuperDeal"), front_end_(front_end), config_(config) {}
 
 private:
     void open() override;
@@ -19,6 +23,8 @@ private:
     /// Gives the map its music back.
     void end_jingle();
 
+    PlatformApi& front_end_;
+    const Config& config_;
     Duration opened_at_{};
     bool jingle_plays_ = false;
 };
