@@ -9,6 +9,7 @@
 namespace pendrake {
 
 class GameBuildMap;
+struct GameData;
 class GameHidden;
 class GameMap;
 class GamePlay;

@@ -6,6 +6,8 @@
 
 namespace pendrake {
 
+struct GameData;
+
 /// The window manager: it shows one dialog at a time over a dimming overlay, queues the other requests, and relays the
 /// dialogs' events. Its own are WINDOW_DISPLAYED and WINDOW_CLOSED.
 class GameWindows : public Widget {

@@ -6,6 +6,8 @@
 
 namespace pendrake {
 
+struct GameData;
+
 struct WindowKind {
     /// A dialog that is about the level being played is of no use once that has ended.
     enum class Occasion { any_time, running_level };

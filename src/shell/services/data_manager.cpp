@@ -6,7 +6,7 @@
 #include "engine/strings.h"
 #include "engine/system.h"
 #include "shell/services/game_data.h"
-#include "shell/services/game_utils.h"
+#include "shell/services/loading.h"
 #include "shell/services/platform_api.h"
 #include "shell/services/record_repair.h"
 #include "utils/md5.h"

@@ -6,8 +6,6 @@
 
 namespace pendrake {
 
-struct GameData;
-
 /// A scene, a panel or a dialog: the code behind one clip of the art. It reports to its owner by events. Each declares
 /// its own `Scope` after the members that the scope's callbacks use.
 class Widget : public Emitter {
@@ -21,17 +19,6 @@ protected:
     explicit Widget(Clip& clip) : clip_(share(clip)) {}
 
     ClipPtr clip_;
-};
-
-/// A widget that is still handed the whole game rather than the services that it uses.
-class GameWidget : public Widget {
-protected:
-    GameWidget(GameData& game_data, std::string_view clip_name);
-    GameWidget(GameData& game_data, Clip& clip);
-
-    GameData& game_data_;
-    /// Lasts as long as the widget, unless it cancels it.
-    Scope scope_;
 };
 
 }  // namespace pendrake
