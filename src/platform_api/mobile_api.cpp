@@ -97,6 +97,8 @@ void MobileApi::request_own_profile() {
     }));
 }
 
+bool MobileApi::proves_purchases() const { return game_data_.loading_params.net_id == NetId::fb; }
+
 void MobileApi::complete_login(const UserInfo& user) {
     game_data_.users_info[user.user_id] = user;
     LoadingParams& session = game_data_.loading_params;

@@ -4,6 +4,7 @@
 
 #include "shell/services/game_data.h"
 #include "shell/services/game_utils.h"
+#include "shell/services/platform_api.h"
 
 namespace pendrake {
 namespace {
@@ -30,7 +31,7 @@ Sheet::Content purchase_sheet(GameData& game_data, const ShopItem& item, std::st
 Sheet::Content purchase_sheet(GameData& game_data, const std::string& item_id) {
     const ShopItem* listed = game_data.config->shop_item(item_id);
     const ShopItem item = listed ? *listed : ShopItem{item_id};
-    const char* currency = game_data.loading_params.net_id == NetId::ok ? "OK " : "$";
+    const char* currency = game_data.platformApi->get_currency() == "ok" ? "OK " : "$";
     return purchase_sheet(game_data, item, fmt::format("{}{:.2f}", currency, item.price));
 }
 

@@ -187,7 +187,7 @@ void Main::show_failure() {
 /// Before there is a record, the text is in the language that the platform suggests.
 void Main::show_start_up_text(const TextKey& key) {
     const LanguageTable language = read_tables_(game_data_.config).language;
-    const std::string lang = game_data_.loading_params.start_lang();
+    const std::string lang = game_data_.platformApi->start_lang();
     if (const Phrase* phrase = language.find(key, lang)) {
         clip_->text("status_txt").set_text(format_phrase(phrase->text, key.values, lang));
     }

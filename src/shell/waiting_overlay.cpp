@@ -3,12 +3,13 @@
 #include "engine/display/text_field.h"
 #include "shell/services/game_data.h"
 #include "shell/services/game_utils.h"
+#include "shell/services/platform_api.h"
 
 namespace pendrake {
 
 WaitingOverlay::WaitingOverlay(GameData& game_data, Clip& holder) : Widget(game_data, "Waiting"), holder_(holder) {
     const auto& texts = game_data.config->waiting;
-    if (const auto text = texts.find(game_data.loading_params.start_lang()); text != texts.end()) {
+    if (const auto text = texts.find(game_data.platformApi->start_lang()); text != texts.end()) {
         clip_->text("txt").set_text(text->second);
     }
 }

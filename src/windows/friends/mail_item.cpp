@@ -116,14 +116,15 @@ void MailItem::take_invite_reward() {
 
 void MailItem::send_money() {
     send(WINDOW_CLOSE);
-    if (!on_ok()) return send(SHOW_WINDOW, {.window_id = "select_friends", .type = PickerType::gift_money});
+    if (!network_picks_friends())
+        return send(SHOW_WINDOW, {.window_id = "select_friends", .type = PickerType::gift_money});
     notification_sent_ = true;
     game_data_.platformApi->send_notification({.call_id = "gift_money", .message = raw_text("select_friends", "8")});
 }
 
 void MailItem::invite() {
     send(WINDOW_CLOSE);
-    if (!on_ok()) return send(SHOW_WINDOW, {.window_id = "select_friends", .type = PickerType::invite});
+    if (!network_picks_friends()) return send(SHOW_WINDOW, {.window_id = "select_friends", .type = PickerType::invite});
     game_data_.platformApi->show_invite({.message = raw_text("mailbox", "13")});
 }
 
@@ -150,7 +151,7 @@ void MailItem::add_money(Coins coins) {
     send(UPDATE_MONEY);
 }
 
-bool MailItem::on_ok() const { return game_data_.loading_params.net_id == NetId::ok; }
+bool MailItem::network_picks_friends() const { return game_data_.platformApi->picks_friends(); }
 
 std::string MailItem::raw_text(const char* group, const char* phrase_id) const {
     return game_data_.utils->get_phrase({"game_windows", group, phrase_id}).text;

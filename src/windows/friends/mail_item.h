@@ -42,8 +42,8 @@ private:
 
     void report_unlock();
     void add_money(Coins coins);
-    /// That network has its own boxes for picking friends.
-    bool on_ok() const;
+    /// The network has its own boxes for picking friends.
+    bool network_picks_friends() const;
     std::string raw_text(const char* group, const char* phrase_id) const;
 
     MailboxEntry entry_;

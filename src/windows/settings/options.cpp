@@ -3,6 +3,7 @@
 #include "engine/system.h"
 #include "shell/services/data_manager.h"
 #include "shell/services/game_data.h"
+#include "shell/services/platform_api.h"
 
 namespace pendrake::dialogs {
 
@@ -56,7 +57,7 @@ void Options::open() {
 }
 
 std::unique_ptr<GameWindow> create_options(GameData& game_data) {
-    if (game_data.loading_params.net_id == NetId::ok || game_data.config->standalone.active)
+    if (game_data.platformApi->sets_language() || game_data.config->standalone.active)
         return std::make_unique<Options2>(game_data);
     return std::make_unique<Options>(game_data);
 }

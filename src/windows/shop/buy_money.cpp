@@ -77,7 +77,7 @@ void BuyMoney::hide_free_coins() {
 
 void BuyMoney::invite_friends() {
     close();
-    if (game_data_.loading_params.net_id == NetId::ok) {
+    if (game_data_.platformApi->picks_friends()) {
         game_data_.platformApi->show_invite({.message = OK_INVITATION});
     } else {
         send(SHOW_WINDOW, {.window_id = "select_friends", .type = PickerType::invite});

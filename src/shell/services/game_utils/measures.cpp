@@ -22,7 +22,7 @@ int GameUtils::get_full_length() const {
     const double page_width = std::min(dim.fullScreenWidth, dim.max_W) - PAGE_MARGINS;
     if (game_data_.platformApi->is_mobile()) return to_int(dim.fullScreenWidth / dim.fullScreenHeight * dim.H);
     if (user_data_.full_screen()) return to_int(page_width / dim.full_screen_scale);
-    if (game_data_.loading_params.net_id == NetId::ok) return to_int(page_width);
+    if (game_data_.platformApi->spans_page()) return to_int(page_width);
     return to_int(std::max(std::min(game_data_.loading_params.fb_width, dim.max_W), dim.W));
 }
 

@@ -4,6 +4,7 @@
 #include "shell/services/data_manager.h"
 #include "shell/services/game_data.h"
 #include "shell/services/game_utils.h"
+#include "shell/services/platform_api.h"
 
 namespace pendrake {
 namespace {
@@ -20,7 +21,7 @@ void GameUtils::update_payment(const PurchaseParams& payment, const RuleCallback
     if (!confirming_ && pending && pending->item_id == item->item_id) completed_by_page_.push_back(item->item_id);
     credit(*item);
     succeed(callback);
-    if (game_data_.loading_params.net_id == NetId::fb) decode_payment(payment);
+    if (game_data_.platformApi->proves_purchases()) decode_payment(payment);
 }
 
 /// Credits a purchase that the platform has charged for.
