@@ -11,9 +11,11 @@ else()
 endif()
 set(PENDRAKE_BAKE_CACHE ${default_cache} CACHE PATH "Where baked pictures and sounds are kept between builds")
 
-# add_bake(name COMMAND ... SOURCES globs...): runs the command whenever one of the files, or their list, has changed.
+# add_bake(name COMMAND ... SOURCES globs... MANIFEST file): runs the command whenever one of the files, or their list,
+# has changed, or the manifest of what it baked is missing. The manifest is written from the sources on every run, so
+# it always tells of this bundle, whatever the shared cache already held.
 function(add_bake name)
-    cmake_parse_arguments(PARSE_ARGV 1 bake "" "" "COMMAND;SOURCES")
+    cmake_parse_arguments(PARSE_ARGV 1 bake "" "MANIFEST" "COMMAND;SOURCES")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${bake_SOURCES})
     list(GET bake_COMMAND 0 baker)
     set(stamp ${PROJECT_BINARY_DIR}/${name}.stamp)
@@ -21,7 +23,7 @@ function(add_bake name)
     # The bakers' libraries keep their caches until exit, which a sanitizer build would report as leaks.
     list(TRANSFORM bake_COMMAND REPLACE "^${baker}$" "$<TARGET_FILE:${baker}>" AT 0)
     add_custom_command(
-        OUTPUT ${stamp}
+        OUTPUT ${stamp} ${bake_MANIFEST}
         COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${bake_COMMAND}
         COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
         DEPENDS ${baker} ${sources} ${stamp}.sources
@@ -35,11 +37,13 @@ endfunction()
 add_custom_target(bundle ALL)
 add_bake(art
     COMMAND pendrake-art --out ${bundle_dir} --cache ${PENDRAKE_BAKE_CACHE}/art bake
-    SOURCES art/*.svg art/*.clip art/*.py embedded_content/*)
+    SOURCES art/*.svg art/*.clip art/*.py embedded_content/*
+    MANIFEST ${bundle_dir}/manifest/clips.json)
 if(TARGET pendrake-bake-audio)
     add_bake(audio
         COMMAND pendrake-bake-audio --audio audio --out ${bundle_dir} --cache ${PENDRAKE_BAKE_CACHE}/audio
-        SOURCES audio/*)
+        SOURCES audio/*
+        MANIFEST ${bundle_dir}/manifest/sounds.json)
 endif()
 
 get_property(programs GLOBAL PROPERTY pendrake_programs)

@@ -6,6 +6,7 @@
 #include "engine/random.h"
 #include "level/level_debug.h"
 #include "shell/services/boosters.h"
+#include "shell/services/audio_manager.h"
 #include "shell/services/data_manager.h"
 #include "shell/services/game_data.h"
 #include "shell/services/lives.h"
@@ -14,11 +15,16 @@ namespace pendrake {
 namespace {
 
 constexpr int LEVELS_PER_TUNE = 20;
-constexpr int TUNES = 5;
 /// How long the banner has been up when the moves left begin to count in.
 constexpr Duration MOVE_BONUS_UNDER_BANNER = 1500ms;
 
-std::string music_of(int level_id) { return "music" + std::to_string(std::min(level_id / LEVELS_PER_TUNE + 1, TUNES)); }
+/// The tunes are "music1" and on, as many as were baked; the last goes on to the end of the road.
+std::string music_of(const AudioManager& audio, int level_id) {
+    const auto tune = [](int number) { return "music" + std::to_string(number); };
+    int number = 1;
+    while (number <= level_id / LEVELS_PER_TUNE && audio.has_sound(tune(number + 1))) ++number;
+    return tune(number);
+}
 
 std::string_view banner_of(std::string_view lang) {
     constexpr std::pair<std::string_view, std::string_view> BANNERS[] = {{"ru", "LevelCompleteRu"},
@@ -138,7 +144,7 @@ void GamePlay::start_level(LevelPtr level, int level_id, bool play_test) {
     level_targets_.update_targets(left_panel_.get_targets());
     block_input(true);
     monster_.start_level(*level_);
-    send(SOUND_EVENT, start_music(music_of(level_id), game_data_.config->volume_fade_time));
+    send(SOUND_EVENT, start_music(music_of(*game_data_.audio_manager, level_id), game_data_.config->volume_fade_time));
 }
 
 void GamePlay::destroy() {

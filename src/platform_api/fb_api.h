@@ -23,6 +23,7 @@ public:
 
     std::string get_currency() const override { return "dollar"; }
     void purchase_item(const ShopItem& item) override;
+    bool proves_purchases() const override { return true; }
     void ads_show(AdId ad_id) override;
 
     void show_invite(const InviteParams& params) override;

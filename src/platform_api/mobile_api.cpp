@@ -106,6 +106,8 @@ void MobileApi::request_own_profile() {
     }));
 }
 
+bool MobileApi::proves_purchases() const { return session_.net_id == NetId::fb; }
+
 void MobileApi::complete_login(const UserInfo& user) {
     roster_.users_info[user.user_id] = user;
     session_.php_url = config_->urls.php_url;

@@ -22,6 +22,8 @@ public:
     ~MobileApi() override;
 
     bool is_mobile() const override { return true; }
+    /// Once the player has logged in through Facebook, the game server checks purchases as it does for its page.
+    bool proves_purchases() const override;
 
     void login() override;
     void logout() override;

@@ -30,6 +30,11 @@ public:
     void init() override;
     void login() override { send(LOGIN_COMPLETE); }
 
+    std::string start_lang() const override { return "ru"; }
+    bool picks_friends() const override { return true; }
+    bool sets_language() const override { return true; }
+    bool spans_page() const override { return true; }
+
     void get_user(UsersCallback callback) override;
     void get_users(const std::vector<std::string>& user_ids, UsersCallback callback) override;
     /// The player is the last of them.

@@ -15,6 +15,7 @@ public:
 
     void init() override;
     void login() override { send(LOGIN_COMPLETE); }
+    std::string start_lang() const override { return "ru"; }
 
     void get_user(UsersCallback callback) override;
     /// No more than the first PART_SIZE of them.

@@ -30,7 +30,7 @@ void Game::purchase_complete(const PurchaseParams& params) {
 void Game::purchase_failed(const PurchaseParams&) { game_windows_->interrupt({.window_id = "purchase_failed"}); }
 
 void Game::invitation_reply(const FriendsReply& reply) {
-    if (game_data_.loading_params.net_id != NetId::ok) {
+    if (!game_data_.platformApi->picks_friends()) {
         game_data_.utils->invitations_sent(reply);
         game_data_.utils->note_invited(reply);
         // A network's answer names the friends it reached; the device's only says that its dialog was sent.

@@ -17,14 +17,14 @@
 namespace pendrake {
 namespace {
 
-constexpr int LOCATIONS = 10;
 constexpr Duration LOGO_TIME = 2000ms;
 constexpr Duration TUTORIAL_FADE_TIME = 1s;
 
 /// The levels share the backgrounds equally.
-int location_of(int level_id, std::size_t level_count) {
-    const double location = 1.0 * level_id * LOCATIONS / static_cast<double>(std::max<std::size_t>(level_count, 1));
-    return static_cast<int>(std::clamp(location, 0.0, LOCATIONS - 1.0));
+int location_of(int level_id, std::size_t level_count, std::size_t backgrounds) {
+    const auto locations = static_cast<double>(std::max<std::size_t>(backgrounds, 1));
+    const double location = level_id * locations / static_cast<double>(std::max<std::size_t>(level_count, 1));
+    return static_cast<int>(std::clamp(location, 0.0, locations - 1));
 }
 
 }  // namespace
@@ -91,7 +91,7 @@ void Game::display_map(const ShowParams& params) {
 
 void Game::show_gameplay(ShowParams params) {
     if (!check_playable(game_data_.levels, params.level_id) || game_data_.levels[params.level_id]->is_hidden()) return;
-    params.location_id = location_of(params.level_id, game_data_.levels.size());
+    params.location_id = location_of(params.level_id, game_data_.levels.size(), game_data_.loading->gameplay_bgs.size());
     game_data_.utils->load_gameplay_bg(params.location_id, scope_.guard([this, params](ClipPtr bg) mutable {
         params.bg = std::move(bg);
         curtain_.appear_dark([this, params] {

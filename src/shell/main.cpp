@@ -145,7 +145,7 @@ void Main::complete_load() {
 }
 
 void Main::log_in() {
-    waiting_.emplace(game_data_.ui(), game_data_.config, game_data_.loading_params, game_data_.user_data,
+    waiting_.emplace(game_data_.ui(), game_data_.config, *game_data_.platformApi, game_data_.user_data,
                      clip_->clip("loading_holder"));
     PlatformApi& api = *game_data_.platformApi;
     if (game_data_.config->standalone.active || api.is_social()) return api.login();
@@ -189,7 +189,7 @@ void Main::show_failure() {
 /// Before there is a record, the text is in the language that the platform suggests.
 void Main::show_start_up_text(const TextKey& key) {
     const LanguageTable language = read_tables_(game_data_.config).language;
-    const std::string lang = game_data_.loading_params.start_lang();
+    const std::string lang = game_data_.platformApi->start_lang();
     if (const Phrase* phrase = language.find(key, lang)) {
         clip_->text("status_txt").set_text(format_phrase(phrase->text, key.values, lang));
     }

@@ -2,17 +2,17 @@
 
 #include "config/config.h"
 #include "engine/display/text_field.h"
-#include "shell/services/loading_params.h"
+#include "shell/services/platform_api.h"
 #include "shell/services/phrases.h"
 #include "shell/services/user_data.h"
 
 namespace pendrake {
 
-WaitingOverlay::WaitingOverlay(const UiKit& ui, const Config& config, const LoadingParams& session,
+WaitingOverlay::WaitingOverlay(const UiKit& ui, const Config& config, const PlatformApi& front_end,
                                const UserData& record, Clip& holder)
     : Widget(ui.bundle, "Waiting"), ui_(ui), record_(record), holder_(holder), scope_(ui.scheduler) {
     const auto& texts = config->waiting;
-    if (const auto text = texts.find(session.start_lang()); text != texts.end()) {
+    if (const auto text = texts.find(front_end.start_lang()); text != texts.end()) {
         clip_->text("txt").set_text(text->second);
     }
 }

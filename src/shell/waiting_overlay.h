@@ -8,13 +8,13 @@ namespace pendrake {
 
 class Config;
 class UserData;
-struct LoadingParams;
+class PlatformApi;
 
 /// Blocks the pointer as soon as a wait begins, but is seen only if the wait lasts.
 class WaitingOverlay : public Widget {
 public:
-    /// Before the record is read it says "wait" in the language of the platform, from the configuration.
-    WaitingOverlay(const UiKit& ui, const Config& config, const LoadingParams& session, const UserData& record,
+    /// Before the record is read it says "wait" in the front end's language, from the configuration.
+    WaitingOverlay(const UiKit& ui, const Config& config, const PlatformApi& front_end, const UserData& record,
                    Clip& holder);
 
     void show(std::optional<int> percents);

@@ -54,7 +54,7 @@ std::unique_ptr<GameWindow> settings(GameData& game_data) {
 
 /// The short dialog on OK and in the standalone edition, the full one elsewhere.
 std::unique_ptr<GameWindow> create_options(GameData& game_data) {
-    if (game_data.loading_params.net_id == NetId::ok || game_data.config->standalone.active)
+    if (game_data.platformApi->sets_language() || game_data.config->standalone.active)
         return settings<dialogs::Options2>(game_data);
     return settings<dialogs::Options>(game_data);
 }
@@ -62,8 +62,8 @@ std::unique_ptr<GameWindow> create_options(GameData& game_data) {
 std::unique_ptr<GameWindow> create_mailbox(GameData& game_data) {
     return make<MailBox>(game_data.ui(), game_data.user_data, [&game_data](MailboxEntry entry, int id) {
         return std::make_unique<MailItem>(game_data.ui(), game_data, game_data.roster, game_data.user_data,
-                                          *game_data.data_manager, *game_data.platformApi, game_data.loading_params,
-                                          game_data.config, std::move(entry), id);
+                                          *game_data.data_manager, *game_data.platformApi, game_data.config,
+                                          std::move(entry), id);
     });
 }
 
@@ -107,7 +107,7 @@ std::span<const WindowKind> window_table() {
         {"buy_money",
          [](GameData& game_data) {
              return make<BuyMoney>(game_data.ui(), *game_data.platformApi, *game_data.friends, game_data.user_data,
-                                   game_data.config, game_data.loading_params);
+                                   game_data.config);
          }},
         {"buy_hearts",
          [](GameData& game_data) {

@@ -127,6 +127,14 @@ TEST_F(FrontEnd, ALoginFillsTheSessionAndBringsFriends) {
     EXPECT_TRUE(session.is_guest());
 }
 
+TEST_F(FrontEnd, OnceLoggedInThroughFacebookThePurchasesAreProved) {
+    PlatformApi& api = start();
+    EXPECT_FALSE(api.proves_purchases());
+    api.login();
+    wait(10s);
+    EXPECT_TRUE(api.proves_purchases());
+}
+
 TEST_F(FrontEnd, ALoginFailsOnceHoweverItEndsAndMayStillComeLate) {
     UnansweredLogin* service = nullptr;
     services.social_login = create_into(service, [](GameData& data) {

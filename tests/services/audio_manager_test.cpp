@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <set>
+
 #include "shell/services/embedded_content.h"
 #include "support/services_fixture.h"
 #include "utils/utils.h"
@@ -79,7 +82,17 @@ TEST_F(AudioPlayer, AStackedSoundStartsOnceAFrame) {
 TEST_F(AudioPlayer, EverySoundHasItsFileInTheBundle) {
     const EmbeddedContent content(test_bundle());
     EXPECT_EQ(content.get_audio_library().size(), 121);
-    for (const auto& [name, file] : content.get_audio_library()) EXPECT_TRUE(exists(file)) << name;
+    // The library is what was baked: no sound is left out of it, and none of it is missing or left over from before.
+    std::set<std::string> baked;
+    for (const auto& entry : std::filesystem::directory_iterator(test_bundle().root() / "sounds")) {
+        baked.insert(entry.path().stem());
+    }
+    std::set<std::string> listed;
+    for (const auto& [name, file] : content.get_audio_library()) {
+        EXPECT_TRUE(exists(file)) << name;
+        listed.insert(name);
+    }
+    EXPECT_EQ(listed, baked);
     for (const std::string name : {"star_fall", "tic_tac", "combo14", "build_map_39"}) {
         EXPECT_TRUE(exists(sound_load(test_bundle(), game_data.config->urls.audio + name + ".mp3"))) << name;
     }

@@ -31,6 +31,7 @@ struct LocalStore : testing::Test, TestMachine {
     UserData& start(Config config = {}) {
         game.reset();
         game.emplace(Machine{scheduler, stage, random, test_bundle(), audio, disk, http, system}, std::move(config));
+        game->platformApi = std::make_unique<PlatformApi>(game->loading_params);
         scope.emplace(scheduler);
         scope->listen(*game->data_manager, SAVE_FAILED,
                       [this](const SaveFailure& failure) { told.push_back(fmt::format("failed {}", failure.folder)); });

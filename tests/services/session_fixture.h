@@ -15,12 +15,16 @@ struct ScriptedApi : PlatformApi {
 
     bool is_mobile() const override { return mobile; }
     bool is_social() const override { return !mobile; }
+    /// As the network's own front end answers.
+    bool proves_purchases() const override { return network == NetId::fb; }
+    bool picks_friends() const override { return network == NetId::ok; }
     void get_user(UsersCallback callback) override { callback(own); }
     void get_friends(UsersCallback callback) override { callback(friends); }
     void get_invitable_friends(UsersCallback callback) override { callback(invitable); }
     void js_call(const Json& page_call) override { page_calls.push_back(page_call); }
 
     bool mobile = false;
+    NetId network = NetId::none;
     std::vector<UserInfo> own;
     std::vector<UserInfo> friends;
     std::vector<UserInfo> invitable;
@@ -36,8 +40,9 @@ struct SessionTest : testing::Test, ServicesFixture {
                                     .auth_sig = "signature",
                                     .app_id = "app",
                                     .php_url = "https://server.test/php/"};
-        game_data.platformApi = std::make_unique<ScriptedApi>(game_data.loading_params);
-        return static_cast<ScriptedApi&>(*game_data.platformApi);
+        auto api = std::make_unique<ScriptedApi>(game_data.loading_params);
+        api->network = net_id;
+        return static_cast<ScriptedApi&>(*(game_data.platformApi = std::move(api)));
     }
 
     /// Answers the oldest request, and returns its action.

@@ -6,6 +6,8 @@
 #include <atomic>
 #include <functional>
 #include <future>
+#include <map>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -128,7 +130,29 @@ void copy_clips(const Sources& sources, const fs::path& folder) {
     remove_others(folder, wanted);
 }
 
+/// "Bg10" is number 10 of the kind "Bg"; a name that does not end in a number has no kind.
+std::optional<std::pair<std::string, int>> numbered(const std::string& name) {
+    const std::size_t digits = name.find_last_not_of("0123456789") + 1;
+    if (digits == 0 || digits == name.size() || name[digits] == '0') return std::nullopt;
+    return std::pair{name.substr(0, digits), std::stoi(name.substr(digits))};
+}
+
 }  // namespace
+
+void write_manifest(const Bundle& baked, const fs::path& bundle) {
+    std::map<std::string, std::set<int>> kinds;
+    for (const std::string& name : baked.clip_names()) {
+        if (const auto kind = numbered(name)) kinds[kind->first].insert(kind->second);
+    }
+    Json families = Json::object();
+    for (const auto& [kind, numbers] : kinds) {
+        int count = 0;
+        while (numbers.contains(count + 1)) ++count;
+        if (count > 0) families[kind] = count;
+    }
+    // Written on every bake, so that the build sees it newer than the sources that it tells of.
+    write_file(bundle / "manifest/clips.json", Json{{"families", families}}.dump(2) + "\n");
+}
 
 void bake(const Sources& sources, const fs::path& content, const fs::path& cache, const fs::path& bundle) {
     bake_pictures(sources, cache, bundle);

@@ -89,6 +89,7 @@ int run(int argc, char** argv) {
     } else {
         bake(sources, "embedded_content", options.cache, options.out);
         Bundle bundle(options.out);
+        write_manifest(bundle, options.out);
         if (*clip) {
             exhibits = clip_exhibits(bundle, options);
         } else {

@@ -1,11 +1,13 @@
 #include "bake.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <md5.h>
 #include <unistd.h>
 
 #include <array>
 #include <atomic>
+#include <fstream>
 #include <optional>
 #include <set>
 #include <thread>
@@ -88,6 +90,23 @@ bool bake_on_all_cores(const std::vector<Sound>& sounds, const Options& options)
     return passed;
 }
 
+/// The game's sound library is what this lists, so a sound is known to the game exactly when it has been baked.
+void write_manifest(const std::vector<Sound>& sounds, const Options& options) {
+    std::set<std::string> names;
+    for (const Sound& sound : sounds) {
+        if (sound.format == Format::mp3) continue;
+        if (sound.name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") != std::string::npos) {
+            throw std::runtime_error(fmt::format("\"{}\" is not a name that the game can look up", sound.name));
+        }
+        names.insert(fmt::format("\"{}\"", sound.name));
+    }
+    const std::string text = fmt::format("{{\"library\": [{}]}}\n", fmt::join(names, ", "));
+    // Written on every bake, so that the build sees it newer than the sources that it tells of.
+    const fs::path file = options.out / "manifest/sounds.json";
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
 void report(const Sound& sound, const Options& options) {
     fmt::print("{}\n", Inspection(sound, read_sound_file(bundled_file(sound, options))).summary());
     for (const std::string& remark : sound.remarks) fmt::print("    {}\n", remark);
@@ -101,6 +120,7 @@ bool bake(const Options& options) {
     fs::create_directories(options.out / LIBRARY_FOLDER);
     if (!bake_on_all_cores(sounds, options)) return false;
     remove_retired(sounds, options);
+    write_manifest(sounds, options);
     if (options.report) {
         for (const Sound& sound : sounds) report(sound, options);
     }

@@ -3,6 +3,8 @@
 #include "engine/assets/clip_library.h"
 #include "engine/display/clip.h"
 #include "engine/files.h"
+#include "engine/json.h"
+#include "engine/json_view.h"
 
 namespace pendrake {
 
@@ -31,6 +33,16 @@ SpritePtr Bundle::make_picture(std::string_view picture_name) const {
 bool Bundle::has_clip(std::string_view clip_name) const { return clips_->has(clip_name); }
 
 std::vector<std::string> Bundle::clip_names() const { return clips_->names(); }
+
+Json Bundle::manifest(std::string_view part) const {
+    const std::filesystem::path file = root_ / "manifest" / (std::string(part) + ".json");
+    if (!std::filesystem::exists(file)) {
+        throw DataError(root_.string() + " has no list of its " + std::string(part) + ": build the bundle again");
+    }
+    std::optional<Json> manifest = parse_json(read_file(file));
+    if (!manifest) throw DataError(file.string() + " is damaged");
+    return std::move(*manifest);
+}
 
 std::vector<std::string> Bundle::add_clips(std::string_view text, std::string_view file_name) {
     return clips_->add_file(text, file_name, true);

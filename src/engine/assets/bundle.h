@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/display/fwd.h"
+#include "engine/json_fwd.h"
 
 namespace pendrake {
 
@@ -29,6 +30,9 @@ public:
     SpritePtr make_picture(std::string_view picture_name) const;
     bool has_clip(std::string_view clip_name) const;
     std::vector<std::string> clip_names() const;
+
+    /// What a baker says that it has made: "clips" or "sounds". Throws a DataError when that baker has not run.
+    Json manifest(std::string_view part) const;
 
     /// Takes in a clip file that the bundle was not built with, and returns the names of its clips.
     std::vector<std::string> add_clips(std::string_view text, std::string_view file_name);

@@ -40,6 +40,7 @@ public:
     void on_sound();
 
     void append_library(const SoundLibrary& sounds);
+    bool has_sound(const std::string& name) const { return library_.contains(name); }
 
 private:
     struct Playing {

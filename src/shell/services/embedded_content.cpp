@@ -4,27 +4,11 @@
 
 #include "engine/assets/bundle.h"
 #include "engine/display/clip.h"
+#include "engine/json.h"
+#include "engine/json_view.h"
 
 namespace pendrake {
 namespace {
-
-constexpr int BACKGROUNDS = 10;
-constexpr int HIDDEN_ROOMS = 8;
-
-constexpr const char* SINGLE_SOUNDS[] = {
-    "add_coin",          "add_hearts",      "add_star",       "bad_move",        "bonus_create",
-    "bottom_complete",   "box_destroyed",   "button_click",   "button_over",     "coin_take",
-    "complete_window",   "crest_destroyed", "dialog",         "few_moves",       "field_unlocked",
-    "fireball_complete", "gem_click",       "gem_drop",       "ghost_destroyed", "hidden_complete",
-    "hidden_hint",       "level_begin",     "level_complete", "level_failed",    "level_start_fall",
-    "menu_start",        "music_build_map", "music_hidden",   "music_map",       "net_destroyed",
-    "object_fly",        "post_level_show", "remove_heart",   "reproduct",       "spider_destroyed",
-    "star_gained",       "super_deal",      "task_done",      "tile_destroyed",  "window_open",
-    "wrong_click"};
-
-/// Each has so many members, numbered from 1.
-constexpr std::pair<const char*, int> SOUND_FAMILIES[] = {{"bonus_use", 13},   {"build_map_", 38}, {"combo", 13},
-                                                          {"monster_hurt", 5}, {"music", 5},       {"paid_bonus", 6}};
 
 ClipSource made_once(Bundle& bundle, std::string name) {
     return [&bundle, name = std::move(name), clip = std::make_shared<ClipPtr>()] {
@@ -36,12 +20,14 @@ ClipSource made_once(Bundle& bundle, std::string name) {
 }  // namespace
 
 EmbeddedContent::EmbeddedContent(Bundle& bundle) : bundle_(bundle) {
-    const auto add_sound = [&](const std::string& name) { sounds_[name] = bundle.root() / "sounds" / (name + ".ogg"); };
-    for (const char* name : SINGLE_SOUNDS) add_sound(name);
-    for (const auto& [family, count] : SOUND_FAMILIES) {
-        for (int number = 1; number <= count; ++number) add_sound(family + std::to_string(number));
+    for (const std::string& name : JsonView(bundle.manifest("sounds"))["library"].texts()) {
+        sounds_[name] = bundle.root() / "sounds" / (name + ".ogg");
     }
-    for (int index = 0; index < BACKGROUNDS; ++index) {
+    // The numbered clips of a kind run from 1 to as many as the art has.
+    const Json clips = bundle.manifest("clips");
+    rooms_ = JsonView(clips)["families"]["Hidden"].integer();
+    const int backgrounds = JsonView(clips)["families"]["Bg"].integer();
+    for (int index = 0; index < backgrounds; ++index) {
         backgrounds_[index] = made_once(bundle, fmt::format("Bg{}", index + 1));
     }
 }
@@ -53,7 +39,7 @@ std::optional<std::filesystem::path> EmbeddedContent::get_audio(const std::strin
 
 std::vector<ClipSource> EmbeddedContent::get_hiddens() const {
     std::vector<ClipSource> rooms;
-    for (int number = 1; number <= HIDDEN_ROOMS; ++number) {
+    for (int number = 1; number <= rooms_; ++number) {
         rooms.emplace_back([&bundle = bundle_, number] { return bundle.make(fmt::format("Hidden{}", number)); });
     }
     return rooms;

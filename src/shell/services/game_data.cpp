@@ -26,7 +26,7 @@ GameData::GameData(const Machine& machine, Config configuration)
       ledger(std::make_unique<Ledger>(user_data, config, system, *data_manager)),
       lives(std::make_unique<Lives>(*ledger)),
       boosters(std::make_unique<Boosters>(*ledger)),
-      payments(std::make_unique<Payments>(*ledger, loading_params, *data_manager, random, scheduler)),
+      payments(std::make_unique<Payments>(*ledger, platformApi, *data_manager, random, scheduler)),
       friends(std::make_unique<Friends>(user_data, roster, loading_params, *data_manager, platformApi)),
       utils(std::make_unique<GameUtils>(*this)),
       audio_manager(std::make_unique<AudioManager>(audio, scheduler, bundle, config, user_data)) {}

@@ -130,7 +130,7 @@ void GameUtils::move_sequence(Scope& scope, Emitter& sender, const MoveSequence&
     pendrake::move_sequence(game_data_.bundle, scope, sender, params, std::move(callback));
 }
 int GameUtils::get_full_length() const {
-    return full_length(game_data_.config, game_data_.loading_params, game_data_.platformApi->is_mobile(),
+    return full_length(game_data_.config, game_data_.loading_params, *game_data_.platformApi,
                        game_data_.user_data.full_screen());
 }
 int GameUtils::get_bonus(int location) {

@@ -32,8 +32,6 @@ struct LoadingParams {
     double fb_width = 0;
 
     bool is_guest() const { return user_id == GUEST; }
-    /// The language to speak until the player's record has told theirs.
-    std::string start_lang() const { return net_id == NetId::ok || net_id == NetId::vk ? "ru" : "en"; }
 };
 
 }  // namespace pendrake

@@ -5,6 +5,7 @@
 
 #include "config/config.h"
 #include "shell/services/loading_params.h"
+#include "shell/services/platform_api.h"
 
 namespace pendrake {
 namespace {
@@ -13,13 +14,13 @@ int to_int(double value) { return static_cast<int>(std::clamp(value, -1e9, 1e9))
 
 }  // namespace
 
-int full_length(const Config& config, const LoadingParams& session, bool mobile, bool full_screen) {
+int full_length(const Config& config, const LoadingParams& session, const PlatformApi& front_end, bool full_screen) {
     constexpr double PAGE_MARGINS = 80;
     const Settings::Dim& dim = config->dim;
     const double page_width = std::min(dim.fullScreenWidth, dim.max_W) - PAGE_MARGINS;
-    if (mobile) return to_int(dim.fullScreenWidth / dim.fullScreenHeight * dim.H);
+    if (front_end.is_mobile()) return to_int(dim.fullScreenWidth / dim.fullScreenHeight * dim.H);
     if (full_screen) return to_int(page_width / dim.full_screen_scale);
-    if (session.net_id == NetId::ok) return to_int(page_width);
+    if (front_end.spans_page()) return to_int(page_width);
     return to_int(std::max(std::min(session.fb_width, dim.max_W), dim.W));
 }
 

@@ -5,6 +5,7 @@
 namespace pendrake {
 
 class Config;
+class PlatformApi;
 struct LoadingParams;
 
 struct ScoredItem {
@@ -13,7 +14,7 @@ struct ScoredItem {
 };
 
 /// How wide the game's page is, in stage units, on a mobile device, in full screen, or in the page.
-int full_length(const Config& config, const LoadingParams& session, bool mobile, bool full_screen);
+int full_length(const Config& config, const LoadingParams& session, const PlatformApi& front_end, bool full_screen);
 /// The score rounded to hundreds, in proportion to what the gems are worth by the configuration.
 int correct_score(const Config& config, const std::vector<ScoredItem>& items, int score);
 

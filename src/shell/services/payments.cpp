@@ -5,7 +5,7 @@
 #include "engine/json.h"
 #include "shell/services/data_manager.h"
 #include "shell/services/ledger.h"
-#include "shell/services/loading_params.h"
+#include "shell/services/platform_api.h"
 
 namespace pendrake {
 namespace {
@@ -15,9 +15,9 @@ constexpr int PURCHASE_CHECKS = 20;
 
 }  // namespace
 
-Payments::Payments(Ledger& ledger, const LoadingParams& session, DataManager& server, Random& random,
+Payments::Payments(Ledger& ledger, const std::unique_ptr<PlatformApi>& front_end, DataManager& server, Random& random,
                    Scheduler& scheduler)
-    : ledger_(ledger), session_(session), server_(server), random_(random), scope_(scheduler) {}
+    : ledger_(ledger), front_end_(front_end), server_(server), random_(random), scope_(scheduler) {}
 
 void Payments::update_payment(const PurchaseParams& payment, const RuleCallback& callback) {
     const ShopItem* item = ledger_.config->shop_item(payment.item_id);
@@ -27,7 +27,7 @@ void Payments::update_payment(const PurchaseParams& payment, const RuleCallback&
     const economy::Change change = economy::credit(ledger_.record, *item, ledger_.whole_now());
     ledger_.save(change);
     if (callback) callback(change.result());
-    if (session_.net_id == NetId::fb) decode_payment(payment);
+    if (front_end_->proves_purchases()) decode_payment(payment);
 }
 
 void Payments::decode_payment(const PurchaseParams& payment, RuleCallback callback) {

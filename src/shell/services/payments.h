@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,14 @@ namespace pendrake {
 class DataManager;
 class Ledger;
 class Random;
-struct LoadingParams;
+class PlatformApi;
 
 /// Payments and the wheel of fortune. It sends PURCHASE_COMPLETE.
 class Payments : public Emitter {
 public:
-    Payments(Ledger& ledger, const LoadingParams& session, DataManager& server, Random& random, Scheduler& scheduler);
+    /// The front end is chosen after the services are made, so it is looked up in its slot each time.
+    Payments(Ledger& ledger, const std::unique_ptr<PlatformApi>& front_end, DataManager& server, Random& random,
+             Scheduler& scheduler);
 
     /// Credits the item and flushes the store. Never calls back for an item that the shop lacks.
     void update_payment(const PurchaseParams& payment, const RuleCallback& callback = {});
@@ -38,7 +41,7 @@ private:
     void take_confirmation(JsonView reply);
 
     Ledger& ledger_;
-    const LoadingParams& session_;
+    const std::unique_ptr<PlatformApi>& front_end_;
     DataManager& server_;
     Random& random_;
     /// Items whose purchase the page has completed before the game server confirmed its payment, once each.

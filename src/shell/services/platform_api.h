@@ -53,6 +53,18 @@ public:
     virtual bool is_mobile() const { return false; }
     virtual bool is_social() const { return false; }
 
+    /// The language to speak until the player's record has told theirs.
+    virtual std::string start_lang() const { return "en"; }
+    /// The network's own box picks the friends to invite or to send coins to, in place of the game's picker, and its
+    /// answer names the friends that it invited.
+    virtual bool picks_friends() const { return false; }
+    /// The network speaks the player's language and keeps the game's page, so the settings offer neither.
+    virtual bool sets_language() const { return false; }
+    /// The host page gives the game its whole width.
+    virtual bool spans_page() const { return false; }
+    /// A purchase's answer carries a proof, which the game server checks before it credits what it holds.
+    virtual bool proves_purchases() const { return false; }
+
     virtual void login() {}
     /// Plays as a guest: LOGIN_COMPLETE comes at once.
     void skip_login();

@@ -9,7 +9,6 @@
 #include "engine/json.h"
 #include "engine/strings.h"
 #include "shell/services/data_manager.h"
-#include "shell/services/loading_params.h"
 #include "shell/services/phrases.h"
 #include "shell/services/platform_api.h"
 #include "shell/services/roster.h"
@@ -27,15 +26,13 @@ std::string full_name(const UserInfo& user) {
 }  // namespace
 
 MailItem::MailItem(const UiKit& ui, const Machine& machine, const Roster& roster, UserData& record, DataManager& server,
-                   PlatformApi& front_end, const LoadingParams& session, const Config& config, MailboxEntry entry,
-                   int id)
+                   PlatformApi& front_end, const Config& config, MailboxEntry entry, int id)
     : Widget(ui.bundle, "MailItem"),
       ui_(ui),
       roster_(roster),
       record_(record),
       server_(server),
       front_end_(front_end),
-      session_(session),
       config_(config),
       entry_(std::move(entry)),
       id_(id),
@@ -129,14 +126,15 @@ void MailItem::take_invite_reward() {
 
 void MailItem::send_money() {
     send(WINDOW_CLOSE);
-    if (!on_ok()) return send(SHOW_WINDOW, {.window_id = "select_friends", .type = PickerType::gift_money});
+    if (!network_picks_friends())
+        return send(SHOW_WINDOW, {.window_id = "select_friends", .type = PickerType::gift_money});
     notification_sent_ = true;
     front_end_.send_notification({.call_id = "gift_money", .message = raw_text("select_friends", "8")});
 }
 
 void MailItem::invite() {
     send(WINDOW_CLOSE);
-    if (!on_ok()) return send(SHOW_WINDOW, {.window_id = "select_friends", .type = PickerType::invite});
+    if (!network_picks_friends()) return send(SHOW_WINDOW, {.window_id = "select_friends", .type = PickerType::invite});
     front_end_.show_invite({.message = raw_text("mailbox", "13")});
 }
 
@@ -162,7 +160,7 @@ void MailItem::add_money(Coins coins) {
     send(UPDATE_MONEY);
 }
 
-bool MailItem::on_ok() const { return session_.net_id == NetId::ok; }
+bool MailItem::network_picks_friends() const { return front_end_.picks_friends(); }
 
 std::string MailItem::raw_text(const char* group, const char* phrase_id) const {
     return ui_.phrases.get_phrase({"game_windows", group, phrase_id}).text;

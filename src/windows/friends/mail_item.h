@@ -10,7 +10,6 @@ namespace pendrake {
 class Config;
 class DataManager;
 class PlatformApi;
-struct LoadingParams;
 struct Roster;
 
 struct MailItemId {
@@ -26,7 +25,7 @@ class MailItem : public Widget {
 public:
     /// The machine is for the friend's picture.
     MailItem(const UiKit& ui, const Machine& machine, const Roster& roster, UserData& record, DataManager& server,
-             PlatformApi& front_end, const LoadingParams& session, const Config& config, MailboxEntry entry, int id);
+             PlatformApi& front_end, const Config& config, MailboxEntry entry, int id);
 
     int get_id() const { return id_; }
     const MailboxEntry& entry() const { return entry_; }
@@ -50,8 +49,8 @@ private:
 
     void report_unlock();
     void add_money(Coins coins);
-    /// That network has its own boxes for picking friends.
-    bool on_ok() const;
+    /// The network has its own boxes for picking friends.
+    bool network_picks_friends() const;
     std::string raw_text(const char* group, const char* phrase_id) const;
 
     const UiKit ui_;
@@ -59,7 +58,6 @@ private:
     UserData& record_;
     DataManager& server_;
     PlatformApi& front_end_;
-    const LoadingParams& session_;
     const Config& config_;
     MailboxEntry entry_;
     int id_;

@@ -7,7 +7,6 @@
 #include "config/config.h"
 #include "engine/display/text_field.h"
 #include "shell/services/friends.h"
-#include "shell/services/loading_params.h"
 #include "shell/services/phrases.h"
 #include "shell/services/platform_api.h"
 #include "windows/shop/prices.h"
@@ -83,7 +82,7 @@ void BuyMoney::hide_free_coins() {
 
 void BuyMoney::invite_friends() {
     close();
-    if (session_.net_id == NetId::ok) {
+    if (front_end_.picks_friends()) {
         front_end_.show_invite({.message = OK_INVITATION});
     } else {
         send(SHOW_WINDOW, {.window_id = "select_friends", .type = PickerType::invite});

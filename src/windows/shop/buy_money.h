@@ -9,7 +9,6 @@ namespace pendrake {
 class Config;
 class Friends;
 class PlatformApi;
-struct LoadingParams;
 
 inline constexpr EventType<ShopItem> BUY{"BUY"};
 inline constexpr EventType<> SHOW_INVITE{"SHOW_INVITE"};
@@ -38,13 +37,12 @@ private:
 class BuyMoney : public GameWindow {
 public:
     BuyMoney(const UiKit& ui, PlatformApi& front_end, const Friends& friends, const UserData& record,
-             const Config& config, const LoadingParams& session)
+             const Config& config)
         : GameWindow(ui, "BuyMoney"),
           front_end_(front_end),
           friends_(friends),
           record_(record),
-          config_(config),
-          session_(session) {}
+          config_(config) {}
 
 private:
     void open() override;
@@ -60,7 +58,6 @@ private:
     const Friends& friends_;
     const UserData& record_;
     const Config& config_;
-    const LoadingParams& session_;
     std::deque<ItemBuyMoney> packs_;
     std::optional<ItemFreeCoins> free_coins_;
 };
