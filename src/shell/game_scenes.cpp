@@ -91,7 +91,8 @@ void Game::display_map(const ShowParams& params) {
 
 void Game::show_gameplay(ShowParams params) {
     if (!check_playable(game_data_.levels, params.level_id) || game_data_.levels[params.level_id]->is_hidden()) return;
-    params.location_id = location_of(params.level_id, game_data_.levels.size(), game_data_.loading->gameplay_bgs.size());
+    params.location_id =
+        location_of(params.level_id, game_data_.levels.size(), game_data_.loading->gameplay_bgs.size());
     game_data_.utils->load_gameplay_bg(params.location_id, scope_.guard([this, params](ClipPtr bg) mutable {
         params.bg = std::move(bg);
         curtain_.appear_dark([this, params] {

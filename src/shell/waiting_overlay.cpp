@@ -2,8 +2,8 @@
 
 #include "config/config.h"
 #include "engine/display/text_field.h"
-#include "shell/services/platform_api.h"
 #include "shell/services/phrases.h"
+#include "shell/services/platform_api.h"
 #include "shell/services/user_data.h"
 
 namespace pendrake {

@@ -38,11 +38,7 @@ class BuyMoney : public GameWindow {
 public:
     BuyMoney(const UiKit& ui, PlatformApi& front_end, const Friends& friends, const UserData& record,
              const Config& config)
-        : GameWindow(ui, "BuyMoney"),
-          front_end_(front_end),
-          friends_(friends),
-          record_(record),
-          config_(config) {}
+        : GameWindow(ui, "BuyMoney"), front_end_(front_end), friends_(friends), record_(record), config_(config) {}
 
 private:
     void open() override;
