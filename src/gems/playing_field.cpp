@@ -19,8 +19,7 @@ constexpr Duration SPREAD_DELAY = 500ms;
 /// One level on the board.
 struct PlayingField::Play {
     Play(const PlayingField& view, LevelPtr level, int level_id)
-        : board(view.ui_, view.clip_pool_, view.config_, view.random_, view.stage_, view.record_, view.boosters_,
-                view.lessons_, *view.clip_, view.surroundings_, std::move(level), level_id, view.first_forced_mark_) {
+        : board(view.services_, *view.clip_, view.surroundings_, std::move(level), level_id, view.first_forced_mark_) {
         board.scope.listen(board, UPDATE_MOVES, [this] { schedule_spreading(); });
     }
 
@@ -46,19 +45,8 @@ struct PlayingField::Play {
     bool game_active = false;
 };
 
-PlayingField::PlayingField(const UiKit& ui, ClipPool& clip_pool, const Config& config, Random& random, Stage& stage,
-                           const UserData& record, Boosters& boosters, const TutorialTable& lessons,
-                           const BoardSurroundings& surroundings)
-    : ui_(ui),
-      clip_pool_(clip_pool),
-      config_(config),
-      random_(random),
-      stage_(stage),
-      record_(record),
-      boosters_(boosters),
-      lessons_(lessons),
-      surroundings_(surroundings),
-      clip_(ui.bundle.make("PlayingField")) {}
+PlayingField::PlayingField(const BoardServices& services, const BoardSurroundings& surroundings)
+    : services_(services), surroundings_(surroundings), clip_(services.ui.bundle.make("PlayingField")) {}
 
 PlayingField::~PlayingField() = default;
 
@@ -131,7 +119,7 @@ void PlayingField::apply_post_level_candies(Callback callback) {
 }
 
 void PlayingField::set_score(int index) {
-    const std::vector<int> table = config_["gems_score"].integers();
+    const std::vector<int> table = services_.config["gems_score"].integers();
     if (!table.empty()) send(UPDATE_SCORE, {table[std::clamp<std::ptrdiff_t>(index, 0, std::ssize(table) - 1)]});
 }
 

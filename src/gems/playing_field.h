@@ -6,19 +6,11 @@
 #include <string>
 
 #include "gems/board_events.h"
+#include "gems/board_services.h"
 #include "gems/rules/swaps.h"
 #include "gems/rules/tutorial_step.h"
-#include "shell/services/ui_kit.h"
 
 namespace pendrake {
-
-class Boosters;
-class ClipPool;
-class Config;
-class Random;
-class Stage;
-class TutorialTable;
-class UserData;
 
 /// The match-3 board as the level screen sees it. It sends the events of board_events.h.
 ///
@@ -29,11 +21,7 @@ class PlayingField : public Emitter {
 public:
     using Callback = std::function<void()>;
 
-    /// The board's boosters and its tutorial read the player's stock and the lessons seen in `record`, and spend and
-    /// note them through `boosters`.
-    PlayingField(const UiKit& ui, ClipPool& clip_pool, const Config& config, Random& random, Stage& stage,
-                 const UserData& record, Boosters& boosters, const TutorialTable& lessons,
-                 const BoardSurroundings& surroundings);
+    PlayingField(const BoardServices& services, const BoardSurroundings& surroundings);
     ~PlayingField() override;
 
     /// For the level screen to place and scale. Its origin is the centre of the top left cell.
@@ -95,14 +83,7 @@ public:
 private:
     struct Play;
 
-    const UiKit ui_;
-    ClipPool& clip_pool_;
-    const Config& config_;
-    Random& random_;
-    Stage& stage_;
-    const UserData& record_;
-    Boosters& boosters_;
-    const TutorialTable& lessons_;
+    const BoardServices services_;
     BoardSurroundings surroundings_;
     ClipPtr clip_;
     bool first_forced_mark_ = true;

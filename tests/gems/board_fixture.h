@@ -50,9 +50,9 @@ struct TestBoard : ServicesFixture {
     FakePanels panels;
     ClipPtr tutorial_holder = Clip::create();
     ClipPtr hand_holder = Clip::create();
-    PlayingField field{game_data.ui(),      *game_data.clip_pool, game_data.config,
-                       game_data.random,    game_data.stage,      game_data.user_data,
-                       *game_data.boosters, game_data.tutorial,   {panels, panels, *tutorial_holder, *hand_holder}};
+    PlayingField field{{game_data.ui(), *game_data.clip_pool, game_data.config, game_data.random, game_data.stage,
+                        game_data.user_data, *game_data.boosters, game_data.tutorial},
+                       {panels, panels, *tutorial_holder, *hand_holder}};
 
     std::vector<std::string> sounds;
     std::vector<int> scores;

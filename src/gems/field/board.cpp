@@ -17,24 +17,16 @@ BoardLayers find_layers(const Clip& view) {
 
 }  // namespace
 
-Board::Board(const UiKit& ui, ClipPool& clip_pool, const Config& config, Random& random, Stage& stage,
-             const UserData& record, Boosters& boosters, const TutorialTable& lessons, Clip& view,
-             const BoardSurroundings& neighbours, LevelPtr played, int played_id, bool first_mark)
-    : ui(ui),
-      clip_pool(clip_pool),
-      config(config),
-      random(random),
-      stage(stage),
-      record(record),
-      boosters(boosters),
-      lessons(lessons),
+Board::Board(const BoardServices& services, Clip& view, const BoardSurroundings& neighbours, LevelPtr played,
+             int played_id, bool first_mark)
+    : BoardServices(services),
       surroundings(neighbours),
       level(std::move(played)),
       level_id(played_id),
       first_forced_mark(first_mark),
-      cell_size{config->dim.item_width, config->dim.item_height},
+      cell_size{services.config->dim.item_width, services.config->dim.item_height},
       layers(find_layers(view)),
-      scope(ui.scheduler),
+      scope(services.ui.scheduler),
       view_(view) {}
 
 Board::~Board() {

@@ -3,20 +3,12 @@
 #include <string_view>
 
 #include "engine/scope.h"
+#include "gems/board_services.h"
 #include "gems/field/field_item.h"
 #include "gems/panels.h"
 #include "shell/services/level.h"
-#include "shell/services/ui_kit.h"
 
 namespace pendrake {
-
-class Boosters;
-class ClipPool;
-class Config;
-class Random;
-class Stage;
-class TutorialTable;
-class UserData;
 
 /// The layers of the board's clip. They all share its coordinates.
 struct BoardLayers {
@@ -36,11 +28,10 @@ struct BoardLayers {
 
 /// What all parts of the board share for the length of one level: the cells, the layers to draw on and the level's
 /// scope. They send their signals and their events through it. When it ends it leaves the layers empty.
-class Board : public Emitter {
+class Board : public Emitter, public BoardServices {
 public:
-    Board(const UiKit& ui, ClipPool& clip_pool, const Config& config, Random& random, Stage& stage,
-          const UserData& record, Boosters& boosters, const TutorialTable& lessons, Clip& view,
-          const BoardSurroundings& neighbours, LevelPtr played, int played_id, bool first_mark);
+    Board(const BoardServices& services, Clip& view, const BoardSurroundings& neighbours, LevelPtr played,
+          int played_id, bool first_mark);
     ~Board() override;
 
     BoardState state() const;
@@ -58,18 +49,6 @@ public:
     Clip& play_clip(const ClipPtr& clip, Pos pos, Clip& layer);
     void play_sound(std::string_view name);
 
-    const UiKit ui;
-    /// Where a gem's clips go when it is done with them, and where new gems take theirs from.
-    ClipPool& clip_pool;
-    const Config& config;
-    Random& random;
-    /// Whose pointer a dragged booster or gem follows.
-    Stage& stage;
-    /// What the player has: the boosters in stock, and the lessons seen.
-    const UserData& record;
-    /// Pays for the boosters used, and notes the lessons seen.
-    Boosters& boosters;
-    const TutorialTable& lessons;
     const BoardSurroundings surroundings;
     const LevelPtr level;
     const int level_id;
