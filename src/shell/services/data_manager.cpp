@@ -2,95 +2,41 @@
 
 #include "engine/json.h"
 #include "engine/log.h"
-#include "engine/store.h"
 #include "engine/strings.h"
 #include "engine/system.h"
 #include "shell/services/game_data.h"
 #include "shell/services/loading.h"
 #include "shell/services/platform_api.h"
-#include "shell/services/record_repair.h"
 #include "utils/md5.h"
 
 namespace pendrake {
-namespace {
-
-/// While the device cannot be written, it is tried again this often, and the player is told again at most this often.
-constexpr Duration WRITE_RETRY_PERIOD = 10s;
-constexpr Duration REMIND_AFTER = 2min;
-/// A save that the game server did not take is sent again after this, then twice as late each time, up to the most.
-constexpr Duration FIRST_SAVE_RETRY = 1s;
-constexpr Duration LATEST_SAVE_RETRY = 30s;
-/// A blip of the network is not worth a word, since nothing is lost.
-constexpr Duration HELD_BEFORE_TOLD = 10s;
-
-/// They travel with a save, but are no keys of the record.
-constexpr const char* SAVE_NOTICES[] = {"preroll_ads", "reward_ads"};
-
-/// The results of both, level by level: a win that either knows is kept.
-Json best_results(JsonView ours, JsonView theirs) {
-    Json results = Json::array();
-    for (std::size_t index = 0; index < std::max(ours.size(), theirs.size()); ++index) {
-        const JsonView a = ours.at(index);
-        const JsonView b = theirs.at(index);
-        if (!a.is_record() || !b.is_record()) {
-            results.push_back(a.is_record() ? a.json() : b.json());
-            continue;
-        }
-        Json best = a.json();
-        best["stars"] = std::max(a["stars"].integer(), b["stars"].integer());
-        best["score"] = std::max(a["score"].large(), b["score"].large());
-        results.push_back(std::move(best));
-    }
-    return results;
-}
-
-}  // namespace
 
 DataManager::DataManager(GameData& game_data)
     : game_data_(game_data),
       program_start_(std::chrono::round<std::chrono::seconds>(game_data.system.device_time())),
-      document_(std::make_unique<Json>(Json::object())),
-      unsent_(std::make_unique<Json>(Json::object())),
-      retry_delay_(FIRST_SAVE_RETRY),
       http_(game_data),
+      document_(game_data.store, game_data.scheduler, [this] { return store_contents(); }),
+      saves_(
+          game_data.scheduler,
+          [this](const Json& keys, std::function<void()> taken, std::function<void()> failed) {
+              Json action = keys;
+              action["save"] = true;
+              send_action(
+                  json_text(action), [taken](JsonView) { taken(); }, std::move(failed));
+          },
+          [this] { flush(); }),
       scope_(game_data.scheduler) {
-    open_store();
+    relay(document_, SAVE_FAILED, SAVED_AGAIN);
+    relay(saves_, SAVES_HELD, SAVED_AGAIN);
+    StoredDocument::Opened opened =
+        document_.open(game_data.config["init_user_data"], game_data.config->hearts_data, program_start_);
+    stored_ = std::move(opened.record.record);
+    set_aside_ = std::move(opened.set_aside);
     // A device may end a program that is not in front without a word.
     scope_.listen(game_data.system, APPLICATION_DEACTIVATED, [this] { flush(); });
 }
 
 DataManager::~DataManager() { flush(); }
-
-/// One value that makes no sense costs only that value; but the record as it was is kept aside first.
-void DataManager::open_store() {
-    const std::optional<std::string> text = game_data_.store.read();
-    if (!text) return;
-    const std::optional<Json> whole = parse_json(*text);
-    Json document = whole ? *whole : parse_json_past_overflow(*text).value_or(nullptr);
-    if (!document.is_object() || (document.contains("info") && !document["info"].is_object())) return set_aside(true);
-
-    const bool bad_unsent = document.contains("unsent_saves") && !document["unsent_saves"].is_object();
-    if (bad_unsent) document.erase("unsent_saves");
-    std::vector<std::string> mended;
-    if (document.contains("info")) {
-        RepairedRecord repaired = repair_record(std::move(document["info"]), game_data_.config["init_user_data"],
-                                                game_data_.config->hearts_data, program_start_);
-        stored_ = std::move(repaired.record);
-        mended = std::move(repaired.mended);
-        document.erase("info");
-    }
-    *document_ = std::move(document);
-    if (!whole || !mended.empty() || bad_unsent) {
-        log::warning("the stored record has been mended: {}", join(mended, ", "));
-        return set_aside(false);
-    }
-    written_ = *text;
-}
-
-void DataManager::set_aside(bool whole) {
-    const std::optional<std::string> copy = game_data_.store.set_aside();
-    if (copy) set_aside_ = SetAside{*copy, whole};
-}
 
 void DataManager::load_user_data(std::function<void(std::optional<UserData>)> callback) {
     const auto tell = [this] {
@@ -109,11 +55,11 @@ void DataManager::load_user_data(std::function<void(std::optional<UserData>)> ca
         game_data_.loading->hide_loading();
         std::optional<UserData> record = take_init_reply(reply);
         const bool started = record.has_value();
-        if (record) take_unsent_saves(*record);
+        if (record) saves_.take_kept(JsonView(document_.rest())["unsent_saves"][identity()], *record);
         callback(std::move(record));
         if (!started) return;
         tell();
-        send_saves();
+        saves_.send_due();
     };
     game_data_.loading->show_loading();
     send_action(json_text({{"init", true}}), finish, [finish] { finish({}); });
@@ -148,16 +94,6 @@ std::string DataManager::identity() const {
     return fmt::format("{}/{}", NET_IDS[session.net_id], session.user_id);
 }
 
-void DataManager::take_unsent_saves(UserData& record) {
-    const JsonView kept = JsonView(*document_)["unsent_saves"][identity()];
-    if (!kept.is_record()) return;
-    save_due_ = true;
-    for (const auto& [key, value] : kept.members()) {
-        (*unsent_)[key] = key == "levels_passed" ? best_results(value, record.get(key)) : value.json();
-        if (std::ranges::find(SAVE_NOTICES, key) == std::end(SAVE_NOTICES)) record.json()[key] = (*unsent_)[key];
-    }
-}
-
 // Every save reaches the device before the player sees what it counts: a record of a few hundred bytes is cheap
 // to write, and a win or a purchase that a crash takes away is not.
 void DataManager::save_user_data(const std::vector<UserKey>& keys) {
@@ -180,66 +116,25 @@ void DataManager::save_notice(std::string_view notice) {
 // Also off mobile devices the keys are kept locally until the game server has them, or the next start would lack
 // them.
 void DataManager::post_save(const Json& subset) {
-    for (const auto& [key, value] : subset.items()) (*unsent_)[key] = value;
-    save_due_ = true;
+    saves_.add(subset);
     mobile_ = game_data_.platformApi->is_mobile();
-    if (!write_store()) save_not_taken();
-    send_saves();
-}
-
-void DataManager::send_saves() {
-    if (in_flight_ || !save_due_ || retry_save_.active()) return;
-    save_due_ = false;
-    in_flight_ = std::exchange(unsent_, std::make_unique<Json>(Json::object()));
-    Json action = *in_flight_;
-    action["save"] = true;
-    const auto failed = [this] {
-        // What was saved since is newer.
-        for (const auto& [key, value] : in_flight_->items()) unsent_->emplace(key, value);
-        in_flight_.reset();
-        save_due_ = true;
-        retry_save_ = scope_.after(retry_delay_, [this] {
-            retry_save_.cancel();
-            send_saves();
-        });
-        retry_delay_ = std::min(retry_delay_ * 2, LATEST_SAVE_RETRY);
-        const Duration now = game_data_.scheduler.now();
-        if (!unsent_since_) unsent_since_ = now;
-        if (!told_held_ && now - *unsent_since_ >= HELD_BEFORE_TOLD) {
-            told_held_ = true;
-            send(SAVES_HELD);
-        }
-    };
-    send_action(
-        json_text(action),
-        [this](JsonView) {
-            in_flight_.reset();
-            retry_delay_ = FIRST_SAVE_RETRY;
-            unsent_since_.reset();
-            flush();
-            if (std::exchange(told_held_, false)) send(SAVED_AGAIN);
-            send_saves();
-        },
-        failed);
+    document_.save();
+    saves_.send_due();
 }
 
 void DataManager::local_save() {
     record_in_store_ = record_in_store_ || game_data_.user_data.loaded();
-    if (!write_store()) save_not_taken();
+    document_.save();
 }
 
-void DataManager::flush() { write_store(); }
+void DataManager::flush() { document_.flush(); }
 
-/// Returns false when the store should hold something else than it does.
-bool DataManager::write_store() {
-    Json document = *document_;
+Json DataManager::store_contents() const {
+    Json document = document_.rest();
     // Logged in, only a mobile device keeps the whole record.
     const bool keeps_record = game_data_.loading_params.is_guest() ? record_in_store_ : mobile_;
     if (keeps_record && game_data_.user_data.loaded()) document["info"] = held_ ? *held_ : game_data_.user_data.json();
-    Json unsent = *unsent_;
-    if (in_flight_) {
-        for (const auto& [key, value] : in_flight_->items()) unsent.emplace(key, value);
-    }
+    Json unsent = saves_.pending();
     Json& kept = document["unsent_saves"];
     if (!unsent.empty()) {
         kept[identity()] = std::move(unsent);
@@ -247,29 +142,7 @@ bool DataManager::write_store() {
         kept.erase(identity());
     }
     if (kept.empty()) document.erase("unsent_saves");
-
-    std::string text = json_text(document);
-    if (text == written_) return true;
-    if (written_.empty() && document.empty()) return true;
-    if (!game_data_.store.write(text)) {
-        if (!failing_since_) failing_since_ = game_data_.scheduler.now();
-        if (!retry_write_.active()) retry_write_ = scope_.every(WRITE_RETRY_PERIOD, [this] { flush(); });
-        return false;
-    }
-    written_ = std::move(text);
-    retry_write_.cancel();
-    failing_since_.reset();
-    if (std::exchange(told_, false)) send(SAVED_AGAIN);
-    return true;
-}
-
-/// The player is told at once, and reminded now and then while it lasts.
-void DataManager::save_not_taken() {
-    const Duration now = game_data_.scheduler.now();
-    if (told_ && now - told_at_ < REMIND_AFTER) return;
-    told_ = true;
-    told_at_ = now;
-    send(SAVE_FAILED, {game_data_.store.fault(), game_data_.store.folder()});
+    return document;
 }
 
 void DataManager::hold_record() {

@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "engine/scope.h"
-#include "engine/store.h"
+#include "shell/services/save_queue.h"
+#include "shell/services/saving_events.h"
+#include "shell/services/stored_document.h"
 #include "shell/services/user_data.h"
 #include "utils/utils.h"
 
@@ -19,26 +21,6 @@ struct BonusStat {
     int money = 0;
     int amount = 1;
 };
-
-/// Progress cannot be written to the device. The game keeps trying.
-struct SaveFailure {
-    StoreFault fault = StoreFault::other;
-    /// Where it should have gone.
-    std::string folder;
-};
-inline constexpr EventType<SaveFailure> SAVE_FAILED{"SAVE_FAILED"};
-/// Logged in, the game server has not taken the saves for a while. They are kept on the device and sent again.
-inline constexpr EventType<> SAVES_HELD{"SAVES_HELD"};
-/// After SAVE_FAILED or SAVES_HELD, all of it has been written or taken.
-inline constexpr EventType<> SAVED_AGAIN{"SAVED_AGAIN"};
-
-/// The stored record was damaged, and is kept under another name.
-struct SetAside {
-    std::string copy;
-    /// Nothing of it could be read, so the player starts anew.
-    bool whole = false;
-};
-inline constexpr EventType<SetAside> RECORD_SET_ASIDE{"RECORD_SET_ASIDE"};
 
 /// Keeps the player's record: a guest's in the local store, a logged-in player's on the game server, and what the
 /// server has not taken yet on the device as well. It sends the events above.
@@ -83,17 +65,12 @@ public:
     static Json cloneObject(const Json& value);
 
 private:
-    void open_store();
-    void set_aside(bool whole);
     UserData new_user_data() const;
     std::optional<UserData> take_init_reply(JsonView reply);
-    /// What the last run could not send is laid over the server's record, and sent again.
-    void take_unsent_saves(UserData& record);
     std::string identity() const;
     void post_save(const Json& subset);
-    void send_saves();
-    void save_not_taken();
-    bool write_store();
+    /// What the store should hold now.
+    Json store_contents() const;
     void send_action(const std::string& data, ReplyCallback callback, std::function<void()> on_failure);
     /// How far the server's clock is ahead of the device's.
     std::chrono::seconds time_delta() const;
@@ -107,39 +84,17 @@ private:
 
     /// What the store held at start, until it is handed out.
     UserData stored_;
-    /// The store's document without the live record: what it holds for other players, and the saves that have not
-    /// reached the game server, by player.
-    std::unique_ptr<Json> document_;
+    std::optional<SetAside> set_aside_;
     /// The live record is the store's entry.
     bool record_in_store_ = false;
     /// The front end is a mobile device's, as the last save found; the front end ends before this.
     bool mobile_ = false;
-    std::string written_;
-    std::optional<SetAside> set_aside_;
-
-    /// The latest values of the keys that the game server has not taken, apart from those on their way. A save leaves
-    /// only when the one before it has been answered, so an older one cannot overtake a newer.
-    std::unique_ptr<Json> unsent_;
-    /// Null while none is.
-    std::unique_ptr<Json> in_flight_;
-    /// A save has been asked for since the last one left, if only an empty one.
-    bool save_due_ = false;
-    Duration retry_delay_;
-    Handle retry_save_;
-    /// The game server has taken no save since this moment.
-    std::optional<Duration> unsent_since_;
-    bool told_held_ = false;
-
-    /// Writes to the device have failed since this moment.
-    std::optional<Duration> failing_since_;
-    /// The player knows of it.
-    bool told_ = false;
-    Duration told_at_{};
-    Handle retry_write_;
     /// The record as it was when it was held.
     std::unique_ptr<Json> held_;
 
     Utils http_;
+    StoredDocument document_;
+    SaveQueue saves_;
     Scope scope_;
 };
 
