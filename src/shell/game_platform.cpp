@@ -1,5 +1,6 @@
 #include "engine/assets/bundle.h"
 #include "engine/audio.h"
+#include "engine/display/stage.h"
 #include "engine/random.h"
 #include "engine/scheduler.h"
 #include "scenes/map/game_map.h"
@@ -71,6 +72,9 @@ void Game::hold_game(bool held) {
 
 void Game::deactivate_game() {
     game_data_.audio_manager->no_sound();
+    // A gem or a booster in hand when the player turned away is dropped, or the click that brings them back would
+    // finish the move under the sign.
+    game_data_.stage.cancel_press();
     hold_game(true);
     pause_label_timer_.cancel();
     top_layer_.remove_children();

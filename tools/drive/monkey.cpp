@@ -2,6 +2,7 @@
 
 #include "bot/bot.h"
 #include "engine/display/lookout.h"
+#include "engine/display/stage.h"
 #include "engine/render/view.h"
 #include "level/game_play.h"
 #include "shell/game.h"
@@ -27,6 +28,14 @@ std::string family_of(const Node& node) { return node.name().substr(0, node.name
 
 bool lies_within(const Node* node, const Node& outer) {
     return node && (node == &outer || lies_within(node->parent(), outer));
+}
+
+/// A stand-in's sheet is the platform's own dialog, in front of the game and of its pause sign: what it is clicked
+/// for is the platform's answer, which may well come while the game is away.
+bool platform_asks(const Stage& stage) {
+    return std::ranges::any_of(stage.root().children(), [](const NodePtr& child) {
+        return child->visible() && child->name() == "SandboxSheet";
+    });
 }
 
 void require(bool holds, const std::string& rule) {
@@ -123,7 +132,7 @@ void Monkey::press_a_key() {
 void Monkey::come_and_go() {
     game_.system.send(APPLICATION_DEACTIVATED);
     game_.wait(pause());
-    const bool paused = game_.scheduler.held();
+    const bool paused = game_.scheduler.held() && !platform_asks(game_.stage);
     const auto stocks_before = stocks();
     const std::string before = screen();
     const auto unchanged = [&] { return !paused || (screen() == before && stocks() == stocks_before); };

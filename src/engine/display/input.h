@@ -16,6 +16,9 @@ inline constexpr EventType<PointerEvent> POINTER_DOWN{"POINTER_DOWN"};
 inline constexpr EventType<PointerEvent> POINTER_MOVE{"POINTER_MOVE"};
 inline constexpr EventType<PointerEvent> POINTER_UP{"POINTER_UP"};
 inline constexpr EventType<PointerEvent> CLICK{"CLICK"};
+/// The stage alone sends it: the press in progress is given up, and what follows the pointer lets go of it where it
+/// stands, doing nothing.
+inline constexpr EventType<PointerEvent> POINTER_CANCEL{"POINTER_CANCEL"};
 
 /// The pointer has come onto a node or anything in it, or has left it. Moving between its children sends nothing.
 inline constexpr EventType<PointerEvent> POINTER_OVER{"POINTER_OVER"};

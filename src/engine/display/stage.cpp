@@ -107,6 +107,12 @@ void Stage::pointer_up(Point point) {
     update_hover();
 }
 
+void Stage::cancel_press() {
+    if (!std::exchange(pointer_is_down_, false)) return;
+    deliver(std::exchange(pressed_, {}), POINTER_UP);
+    send(POINTER_CANCEL, {pointer_});
+}
+
 void Stage::pointer_leave() {
     pointer_is_present_ = false;
     update_hover();

@@ -24,6 +24,10 @@ public:
     void pointer_up(Point point);
     /// The pointer has left the window, or the finger the glass.
     void pointer_leave();
+    /// Gives up the press in progress, as when the player turns to another window with the button down: no click
+    /// follows, nor does a release that comes later complete it. The pressed nodes hear POINTER_UP, and the stage
+    /// sends POINTER_CANCEL.
+    void cancel_press();
     void key_down(Key key);
     void type(std::string_view text);
 

@@ -56,6 +56,7 @@ void SwapInput::select(Gem& gem, Point pt) {
 
     Stage& stage = board_.stage;
     drag_.listen(stage, POINTER_UP, [this] { release(); });
+    drag_.listen(stage, POINTER_CANCEL, [this] { release(); });
     drag_.listen(stage, POINTER_MOVE,
                  [this, pt](const PointerEvent& event) { drag(board_.from_stage(event.pt) - board_.from_stage(pt)); });
 }

@@ -47,6 +47,7 @@ void BoosterCursor::set_cursor(BonusId bonus_id, Point pt) {
     Stage& stage = board_.stage;
     drag_.listen(stage, POINTER_MOVE, [this](const PointerEvent& event) { follow(event.pt); });
     drag_.listen(stage, POINTER_UP, [this] { drop(); });
+    drag_.listen(stage, POINTER_CANCEL, [this] { cancel_drag(); });
 }
 
 void BoosterCursor::cancel_drag() {

@@ -37,6 +37,7 @@ void MapCamera::add_listeners() {
     pointer_scope_.listen(ground, POINTER_DOWN, [this](const PointerEvent& event) { press(event.pt); });
     pointer_scope_.listen(stage_, POINTER_MOVE, [this](const PointerEvent& event) { move(event.pt); });
     pointer_scope_.listen(stage_, POINTER_UP, [this] { release(); });
+    pointer_scope_.listen(stage_, POINTER_CANCEL, [this] { drag_ = {}; });
 }
 
 void MapCamera::remove_listeners() {
