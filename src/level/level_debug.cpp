@@ -10,6 +10,15 @@ namespace {
 /// From the foot of the stage to the middle of the bar.
 constexpr double BAR_RAISE = 38;
 
+const char* reason(FailId fail_id) {
+    switch (fail_id) {
+        case FailId::moves: return "No moves left";
+        case FailId::time: return "No time left";
+        case FailId::stuck: return "No move can be made";
+    }
+    return "";
+}
+
 }  // namespace
 
 LevelDebug::LevelDebug(const UiKit& ui, const Config& config, Stage& stage, Levels& levels, System& system,
@@ -55,7 +64,7 @@ void LevelDebug::level_lost(FailId fail_id) {
     const auto& dim = config_->dim;
     box_.show(stage_.root(),
               {.title = "Level Failed!!!",
-               .info = fail_id == FailId::time ? "No time left" : "No moves left",
+               .info = reason(fail_id),
                .button_left = {{"Restart", [this] { restart(); }}},
                .button_right = {{"Admin", [this] { show_admin_panel(); }}},
                .button_close = DevWindowParams::Button{}},

@@ -138,10 +138,6 @@ struct EditorTest : testing::Test, DrivenGame {
         fill("gem1_txt", 5);
         fill("moves_limit_txt", 20);
     }
-    bool shows_text(std::string_view wanted) {
-        const Json texts = run("texts")["texts"];
-        return std::ranges::any_of(texts, [&](const Json& field) { return field["text"] == wanted; });
-    }
     const GameWindow* dialog() { return session->game().windows().game_window(); }
 };
 

@@ -194,6 +194,7 @@ TEST_F(EndingTest, ABoardThatNoReshuffleCanMendIsLostAndNothingIsOfferedForIt) {
         "<FIELD><CELLS>0,0,0,0</CELLS><ITEMS>N1,N2,N3,N1</ITEMS></FIELD></LEVEL>";
     set_levels("<LEVEL type='match3'><MOVES>10</MOVES>" + stuck + "<LEVEL type='match3'><TIME>60</TIME>" + stuck);
     set("init_user_data.tutorials_shown.1", true);
+    set("debug", true);
     for (const int number : {1, 2}) {
         SCOPED_TRACE(number == 1 ? "moves" : "time");
         start();
@@ -203,6 +204,7 @@ TEST_F(EndingTest, ABoardThatNoReshuffleCanMendIsLostAndNothingIsOfferedForIt) {
         await_window("level_failed");
         EXPECT_EQ(session->game().windows().game_window()->params().fail_id, FailId::stuck);
         EXPECT_FALSE(shows("button_add"));
+        EXPECT_TRUE(shows_text("No move can be made")) << "the developer's bar gives the reason";
         EXPECT_FALSE(sounded("paid_bonus3")) << "no reshuffle in vain";
         const Json limit = level()[number == 1 ? "moves" : "time"];
         EXPECT_GT(limit, 0) << "lost with moves or seconds left";

@@ -100,6 +100,11 @@ struct DrivenGame {
         }
         return found;
     }
+    /// Some visible text reads so.
+    bool shows_text(std::string_view wanted) {
+        const Json texts = run("texts")["texts"];
+        return std::ranges::any_of(texts, [&](const Json& field) { return field["text"] == wanted; });
+    }
     GameData& game_data() { return session->game_data(); }
     const Json& record() { return game_data().user_data.json(); }
     /// The record as the store has it.
