@@ -10,7 +10,7 @@
 namespace pendrake::server {
 namespace {
 
-enum ErrorCode { NO_SUCH_METHOD = 3, BAD_PARAMETER = 100, BAD_SIGNATURE = 104 };
+enum ErrorCode { NO_SUCH_METHOD = 3, BAD_PARAMETER = 100, UNKNOWN_SESSION = 102, BAD_SIGNATURE = 104 };
 
 constexpr std::size_t MOST_PROFILES = 100;
 
@@ -51,14 +51,17 @@ Json answer_ok_request(const Form& query, const UsersInfo& people, const std::st
         return failure(BAD_SIGNATURE, "sig is wrong");
     }
     const std::string method = field(query, "method");
-    const std::string user_id = field(query, "session_key");
     if (method == "users.getInfo") return profiles(query, people);
-    if (method == "friends.get") return friends_of(user_id, people);
-    if (method == "friends.getAppUsers") return {{"uids", playing_friends(user_id)}};
     if (method == "users.getCallsLeft") {
         return Json::array({{{"method", field(query, "methods")}, {"available", false}, {"callsLeft", 0}}});
     }
-    return failure(NO_SUCH_METHOD, "no such method");
+    if (method != "friends.get" && method != "friends.getAppUsers") return failure(NO_SUCH_METHOD, "no such method");
+
+    // Only the session says whose friends are asked for.
+    const std::string user_id = test_session_player(field(query, "session_key"));
+    if (user_id.empty()) return failure(UNKNOWN_SESSION, "session_key is no session of this network");
+    if (method == "friends.get") return friends_of(user_id, people);
+    return {{"uids", playing_friends(user_id)}};
 }
 
 }  // namespace pendrake::server

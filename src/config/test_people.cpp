@@ -7,6 +7,7 @@ namespace {
 
 constexpr int LAST_PLAYING_ID = 9;
 constexpr int STRANGER_OFFSET = 100;
+constexpr std::string_view SESSION_PREFIX = "session-";
 
 std::vector<std::string> friends_between(int first_id, int last_id, const std::string& player_id) {
     std::vector<std::string> ids;
@@ -36,6 +37,13 @@ std::vector<std::string> playing_friends(const std::string& player_id) {
 std::vector<std::string> other_friends(const UsersInfo& test_users, const std::string& player_id) {
     const int count = static_cast<int>(test_users.size());
     return friends_between(STRANGER_OFFSET + LAST_PLAYING_ID + 1, STRANGER_OFFSET + count, player_id);
+}
+
+std::string test_session_key(const std::string& user_id) { return std::string(SESSION_PREFIX) + user_id; }
+
+std::string test_session_player(std::string_view session_key) {
+    if (!session_key.starts_with(SESSION_PREFIX)) return {};
+    return std::string(session_key.substr(SESSION_PREFIX.size()));
 }
 
 }  // namespace pendrake

@@ -1,5 +1,6 @@
 #include "sandbox/sandbox_ok.h"
 
+#include "config/test_people.h"
 #include "engine/json.h"
 #include "engine/strings.h"
 #include "sandbox/sheet_contents.h"
@@ -9,6 +10,7 @@ namespace pendrake {
 SandboxOkPage::SandboxOkPage(const Machine& machine, const UiKit& ui, const Config& config, LoadingParams& session,
                              const StartParams& params)
     : SandboxPage(ui, machine.stage, machine.system, config, session), http_(machine) {
+    if (!params.contains("session_key")) session.session_key = test_session_key(session.user_id);
     if (!params.contains("auth_sig")) {
         session.auth_sig = ok_session_signature(session.user_id, session.session_key, secrets_.ok);
     }

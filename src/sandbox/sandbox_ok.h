@@ -10,8 +10,9 @@ namespace pendrake {
 
 class Config;
 
-/// A page of OK. As the network would, it signs the session that its parameters name, unless they carry an `auth_sig`
-/// of their own, and tells the game server of a payment, signed, before it tells the game.
+/// A page of OK. As the network would, it gives the player a session key, unless the parameters carry a `session_key`,
+/// and signs the session, unless they carry an `auth_sig` of their own. It tells the game server of a payment, signed,
+/// before it tells the game.
 class SandboxOkPage : public SandboxPage {
 public:
     SandboxOkPage(const Machine& machine, const UiKit& ui, const Config& config, LoadingParams& session,

@@ -158,18 +158,20 @@ TEST(LoginProof, ThatTheNetworkDidNotGiveOpensNoRecord) {
     const auto& secrets = server::ServerFixture::SECRETS;
     const struct {
         const char* network;
-        std::string param;
+        std::vector<std::string> params;
     } forgeries[] = {
-        {"ok", "auth_sig=" + ok_session_signature("1000", "1000", "guessed")},
-        {"ok", "auth_sig=" + ok_session_signature("2", "2", secrets.ok)},
-        {"vk", "auth_key=" + vk_session_signature("pendrake", "2", secrets.vk)},
-        {"vk", "auth_key="},
+        {"ok", {"auth_sig=" + ok_session_signature("1000", test_session_key("1000"), "guessed")}},
+        {"ok", {"auth_sig=" + ok_session_signature("2", test_session_key("2"), secrets.ok)}},
+        // The proof of player 100 with the key "0", which reads as player 1000's with none.
+        {"ok", {"session_key=", "auth_sig=" + ok_session_signature("100", "0", secrets.ok)}},
+        {"vk", {"auth_key=" + vk_session_signature("pendrake", "2", secrets.vk)}},
+        {"vk", {"auth_key="}},
     };
-    for (const auto& [network, param] : forgeries) {
-        SCOPED_TRACE(param);
+    for (const auto& [network, params] : forgeries) {
+        SCOPED_TRACE(params.back());
         server::ServerFixture server;
         OnlineGame game(server, network);
-        game.options.params.push_back(param);
+        std::ranges::copy(params, std::back_inserter(game.options.params));
         game.log_in();
         EXPECT_TRUE(game.state()["scene"].is_null());
         EXPECT_EQ(server.record_of("1000")["money"], 400);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/test_people.h"
 #include "server/server_fixture.h"
 #include "support/driven_game.h"
 
@@ -11,8 +12,9 @@ struct OnlineGame : DrivenGame {
     OnlineGame(server::ServerFixture& server, const std::string& network, const std::string& user_id = "1000") {
         const std::map<std::string, std::vector<std::string>> page_params{
             {"ok",
-             {"logged_user_id=" + user_id, "session_key=" + user_id, "application_key=pendrake", "apiconnection=page",
-              "api_server=" + server.url(), std::string("session_secret_key=") + server.OK_SECRET}},
+             {"logged_user_id=" + user_id, "session_key=" + test_session_key(user_id), "application_key=pendrake",
+              "apiconnection=page", "api_server=" + server.url(),
+              std::string("session_secret_key=") + server.OK_SECRET}},
             {"fb", {"facebook=" + user_id, "fb_app_id=pendrake"}},
             {"vk", {"viewer_id=" + user_id, "api_id=pendrake"}},
         };

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "config/test_people.h"
 #include "engine/json.h"
 #include "host/curl_http.h"
 #include "server/game_server.h"
@@ -53,7 +54,8 @@ struct ServerFixture {
     /// The fields by which the player's network proves their session, as the game sends them.
     Form session_of(const std::string& user_id) const {
         if (net_id == "ok") {
-            return {{"session_key", user_id}, {"auth_key", ok_session_signature(user_id, user_id, SECRETS.ok)}};
+            const std::string session_key = test_session_key(user_id);
+            return {{"session_key", session_key}, {"auth_key", ok_session_signature(user_id, session_key, SECRETS.ok)}};
         }
         if (net_id == "vk")
             return {{"app_id", APP_ID}, {"auth_key", vk_session_signature(APP_ID, user_id, SECRETS.vk)}};

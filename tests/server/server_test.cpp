@@ -142,6 +142,35 @@ TEST_F(Server, BelievesEachNetworkOnlyWhereItHasSignedWithItsSecret) {
     EXPECT_EQ(answer, "HTTP status 403") << "an unset secret is no secret";
 }
 
+// OK signs the player's id and the session key run together, so a proof of "1" with the key "1" is also one of "11"
+// with none, and one of "12" with "3abc" one of "123" with "abc".
+TEST_F(Server, ReadsAnOkProofAsOnePlayerOnly) {
+    net_id = "ok";
+    for (const char* victim : {"11", "123"}) act(victim, R"({"save": true, "money": 5000})");
+    const std::pair<std::string, std::string> unreadable[] = {
+        {"11", ""}, {"1", "1"}, {"12", "3abc"}, {"1a", "bc"}, {"", "11abc"}, {"+12", "abc"},
+    };
+    for (const auto& [user_id, session_key] : unreadable) {
+        SCOPED_TRACE(user_id + "/" + session_key);
+        const Form session{{"session_key", session_key},
+                           {"auth_key", ok_session_signature(user_id, session_key, SECRETS.ok)}};
+        EXPECT_EQ(act(user_id, R"({"save": true, "money": 0})", session), nullptr);
+        EXPECT_EQ(act("11", R"({"init": true})", session), nullptr);
+        EXPECT_EQ(act("123", R"({"init": true})", session), nullptr);
+    }
+    EXPECT_EQ(record_of("11")["money"], 5000);
+    EXPECT_EQ(record_of("123")["money"], 5000);
+
+    // Any key that begins with something other than a digit is OK's to give.
+    for (const char* session_key : {"abc", "-s-0f3a", "X1"}) {
+        EXPECT_EQ(act("123", R"({"init": true})",
+                      {{"session_key", session_key},
+                       {"auth_key", ok_session_signature("123", session_key, SECRETS.ok)}})["success"],
+                  true)
+            << session_key;
+    }
+}
+
 TEST_F(Server, TakesAPaymentOnlyOnTheNetworksSignedWord) {
     const struct {
         const char* why;
@@ -193,7 +222,7 @@ TEST_F(Server, SignaturesCoverTheAgreedBytes) {
 
     // And the networks' proofs of a session are those of md5sum and of Python's hmac, from the fixture's secrets.
     const std::pair<const char*, Form> sessions[] = {
-        {"ok", {{"session_key", "1"}, {"auth_key", "f504251fe42741213a2854acba6b233d"}}},
+        {"ok", {{"session_key", "session-1"}, {"auth_key", "e98c6e98ff3a2a18e17f0445c53aab00"}}},
         {"vk", {{"app_id", "pendrake"}, {"auth_key", "a6c0780f7d9c13590bfd800ba1d77ea6"}}},
         {"fb",
          {{"auth_key",
@@ -205,8 +234,9 @@ TEST_F(Server, SignaturesCoverTheAgreedBytes) {
         EXPECT_EQ(act("1", R"({"init": true})", session)["success"], true) << network;
     }
 
-    const std::string query = "fb.do?session_key=2&method=friends.getAppUsers&format=JSON&application_key=A&resig=x";
-    const std::string sig = "&sig=71a3af431a8d5209f3bfc915ed8e2a7e";
+    const std::string query =
+        "fb.do?session_key=session-2&method=friends.getAppUsers&format=JSON&application_key=A&resig=x";
+    const std::string sig = "&sig=6ca975750ff07c1882277e65922e6d79";
     EXPECT_EQ(fetch(query + sig)["uids"], Json({"1", "3", "4", "5", "6", "7", "8", "9"}));
     EXPECT_EQ(fetch(query + "&more=1" + sig)["error_code"], 104);
     EXPECT_EQ(fetch("fb.do?method=users.getInfo&uids=2%2C1&fields=uid,first_name&sig=8c3f9f5b2ce5b2756da90c04beaa873f"),
