@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
+#include <optional>
 
+#include "engine/strings.h"
 #include "server/actions.h"
 
 namespace pendrake::server {
@@ -51,16 +52,34 @@ void credit(Visit& visit, const ShopItem& item) {
     me.record["payable"] = true;
 }
 
-/// Facebook's signed word must name this payment as completed, and the item's price as paid.
-void check_facebook_payment(JsonView proof, const std::string& payment_id, const ShopItem& item) {
+/// A number, or a text that is one from end to end, when it is finite and above 0.
+std::optional<double> read_positive(JsonView value) {
+    const Json& json = value.json();
+    const std::optional<double> number = json.is_number()   ? json.get<double>()
+                                         : json.is_string() ? to_number(value.text())
+                                                            : std::nullopt;
+    if (!number || !std::isfinite(*number) || *number <= 0) return std::nullopt;
+    return number;
+}
+
+/// Facebook's signed word must name the player who shows it, this payment as completed, and the item's price as
+/// paid.
+void check_facebook_payment(const Visit& visit, JsonView proof, const std::string& payment_id, const ShopItem& item) {
+    if (proof["user_id"].text() != visit.user_id) {
+        throw Refusal("signed_request is for another player", Refusal::FORBIDDEN);
+    }
     if (proof["payment_id"].text() != payment_id) {
         throw Refusal("signed_request is for another payment", Refusal::FORBIDDEN);
     }
     if (proof["status"].text() != "completed") throw Refusal("the payment is not completed", Refusal::FORBIDDEN);
-    const JsonView amount = proof["amount"];
-    const double paid = amount.json().is_string() ? std::atof(amount.text().c_str()) : amount.number();
-    const double due = item.price * proof["quantity"].integer(1);
-    if (std::abs(paid - due) > CENT / 2) throw Refusal("the payment is not the item's price", Refusal::FORBIDDEN);
+    const std::optional<double> paid = read_positive(proof["amount"]);
+    const std::optional<double> quantity = read_positive(proof["quantity"]);
+    if (!paid || !quantity || *quantity != std::floor(*quantity)) {
+        throw Refusal("the payment's amount or quantity is not a number", Refusal::FORBIDDEN);
+    }
+    if (std::abs(*paid - item.price * *quantity) > CENT / 2) {
+        throw Refusal("the payment is not the item's price", Refusal::FORBIDDEN);
+    }
 }
 
 /// Returns false, and credits nothing, when the player has shown this payment before.
@@ -91,7 +110,7 @@ Json decode_payment_fb(Visit& visit, const Form& form, JsonView proof) {
     if (visit.net_id != "fb") throw Refusal("net_id is not fb");
     const ShopItem& item = read_item(visit, form);
     const std::string payment_id = read_id(form, "payment_id");
-    check_facebook_payment(proof, payment_id, item);
+    check_facebook_payment(visit, proof, payment_id, item);
     take_payment(visit, payment_id, item);
 
     // The game replaces each key that it is sent, and may have newer values of those that were not bought.

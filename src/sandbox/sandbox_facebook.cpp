@@ -66,12 +66,14 @@ void SandboxFacebookPage::sell(const std::string& item_id) {
         Json page_reply{{"call_id", "purchase"}, {"item_id", item_id}};
         if (bought) {
             const ShopItem* item = config_->shop_item(item_id);
-            const Json payment{{"payment_id", unique_id()},
-                               {"amount", fmt::format("{:.2f}", item ? item->price : 0)},
-                               {"currency", "USD"},
-                               {"quantity", 1},
-                               {"status", "completed"}};
+            Json payment{{"payment_id", unique_id()},
+                         {"amount", fmt::format("{:.2f}", item ? item->price : 0)},
+                         {"currency", "USD"},
+                         {"quantity", 1},
+                         {"status", "completed"}};
             page_reply["response"] = payment;
+            // The signed word names the player who paid, so that nobody else can show it.
+            payment["user_id"] = player_id_;
             page_reply["response"]["signed_request"] = signed_request(payment);
         }
         reply(page_reply);

@@ -78,7 +78,8 @@ struct ServerFixture {
                          const std::string& item_id = "pendrake_money_1", const Json& proof = Json::object()) {
         const Config config;
         const ShopItem* item = config->shop_item(item_id);
-        Json payment{{"payment_id", payment_id},
+        Json payment{{"user_id", user_id},
+                     {"payment_id", payment_id},
                      {"amount", fmt::format("{:.2f}", item ? item->price : 1.49)},
                      {"currency", "USD"},
                      {"quantity", 1},

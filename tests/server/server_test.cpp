@@ -181,6 +181,16 @@ TEST_F(Server, TakesAPaymentOnlyOnTheNetworksSignedWord) {
         {"another payment", "pendrake_money_1", {{"payment_id", "other"}}},
         {"not completed", "pendrake_money_1", {{"status", "initiated"}}},
         {"a cheaper item's price", "pendrake_money_5", {{"amount", "1.49"}}},
+        {"another player's", "pendrake_money_1", {{"user_id", "fvictim"}}},
+        {"nobody's", "pendrake_money_1", {{"user_id", nullptr}}},
+        {"not a number", "pendrake_money_1", {{"amount", "nan"}}},
+        {"no amount", "pendrake_money_1", {{"amount", nullptr}}},
+        {"half a number", "pendrake_money_5", {{"amount", "1.49abc"}}},
+        {"none bought", "pendrake_money_1", {{"amount", "0.00"}, {"quantity", 0}}},
+        {"fewer than none", "pendrake_money_1", {{"amount", "-1.49"}, {"quantity", -1}}},
+        {"a part of one", "pendrake_money_1", {{"amount", "0.745"}, {"quantity", 0.5}}},
+        {"no quantity", "pendrake_money_1", {{"quantity", nullptr}}},
+        {"an endless quantity", "pendrake_money_1", {{"amount", "inf"}, {"quantity", "inf"}}},
         {"unsigned", "pendrake_money_1", Json::object(), "test"},
         {"signed with another secret", "pendrake_money_1", Json::object(),
          facebook_signed_request({{"payment_id", "p"}}, "x")},
@@ -197,6 +207,8 @@ TEST_F(Server, TakesAPaymentOnlyOnTheNetworksSignedWord) {
         EXPECT_EQ(refusal, "HTTP status 403");
     }
     EXPECT_EQ(pay_on_facebook("1", "p", "pendrake_money_5")["money"], 45400);
+    EXPECT_EQ(pay_on_facebook("1", "q", "pendrake_money_1", {{"amount", 1.49}, {"quantity", "1"}})["money"], 46150)
+        << "a number may come as a text, or not";
     EXPECT_EQ(post("/decode_payment_fb.php", "1", {}), nullptr);
     EXPECT_EQ(refusal, "HTTP status 404");
 
