@@ -119,7 +119,7 @@ TEST_F(Road, ARoomIsSearchedWithAMissAndAHint) {
 }
 
 TEST_F(Road, EveryRoomIsWonByClickingEachObjectWhereItIsDrawn) {
-    for (const int number : {10, 21, 29, 59, 99, 113, 154, 213}) {
+    for (const int number : {10, 23, 29, 59, 99, 113, 154, 213}) {
         SCOPED_TRACE(number);
         enter_afresh(number);
         ASSERT_EQ(state()["scene"], "HIDDEN");
