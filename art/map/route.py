@@ -13,7 +13,7 @@ LEFT, RIGHT, WIDTH, FOOT = -172, 1196, 1368, 768
 LEVELS_PER_DISTRICT = 25
 ROOMS = {
     10: (1, "barn"),
-    21: (2, "kitchen"),
+    23: (2, "kitchen"),
     29: (7, "attic"),
     59: (5, "library"),
     99: (6, "houseboat"),

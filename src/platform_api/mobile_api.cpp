@@ -79,12 +79,6 @@ void MobileApi::listen_to_social_login() {
         send(LOGIN_INFO2, {"-fb_logged_out"});
     });
     for (const auto& event : REPORTED_EVENTS) on(*event.first, [this, event] { send(LOGIN_INFO, {event.second}); });
-    // The request dialog serves only invitations; once it is sent, the game can say so.
-    on(SocialLogin::DIALOG_FINISHED, [this] {
-        if (inviting_) send(USERS_INVITED, {.users = std::exchange(inviting_, std::nullopt)});
-    });
-    on(SocialLogin::DIALOG_CANCELED, [this] { inviting_.reset(); });
-    on(SocialLogin::DIALOG_FAILED, [this] { inviting_.reset(); });
 }
 
 void MobileApi::stop_waiting() {
@@ -146,9 +140,7 @@ void MobileApi::get_friends(UsersCallback callback) {
 }
 
 void MobileApi::show_invite(const InviteParams& params) {
-    if (!social_login_ || !params.message) return;
-    inviting_ = params.users.value_or(std::vector<std::string>{});
-    social_login_->show_request_dialog(*params.message, "Inviting a friend");
+    if (social_login_ && params.message) social_login_->show_request_dialog(*params.message, "Inviting a friend");
 }
 
 void MobileApi::purchase_item(const ShopItem&) { send(API_INFO, {"TRYING purchase item inside mobile API"}); }

@@ -64,8 +64,6 @@ private:
     std::unique_ptr<SocialLogin> social_login_;
     std::unique_ptr<AdService> admob_;
     Handle waiting_timeout_;
-    /// The friends picked for the request dialog that is open.
-    std::optional<std::vector<std::string>> inviting_;
     Scope scope_;
 };
 

@@ -25,8 +25,6 @@ public:
     void users_get(const std::string& user_ids, UsersCallback callback);
     void check_group(const std::string& group_id, std::function<void(bool)> callback) override;
 
-    /// The shop's prices are in dollars, and VK's order box asks for them as they are.
-    std::string get_currency() const override { return "dollar"; }
     void purchase_item(const ShopItem& item) override;
     void show_payment(const Json& record) override;
     void show_offer() override;

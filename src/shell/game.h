@@ -65,7 +65,6 @@ private:
     void show_game_hidden(int level_id);
     void show_build_map(const ShowParams& params);
     void put_on_screen(std::optional<SceneId> scene_id, Clip& scene);
-    void confirm_invitation();
 
     void show_tutorial(const ShowParams& params);
     void update_tutorial(const TutorialUpdate& update);

@@ -9,7 +9,6 @@
 #include "shell/services/game_data.h"
 #include "shell/services/game_utils.h"
 #include "shell/services/platform_api.h"
-#include "windows/game_window.h"
 #include "windows/game_windows.h"
 
 namespace pendrake {
@@ -34,22 +33,11 @@ void Game::invitation_reply(const FriendsReply& reply) {
     if (!game_data_.platformApi->picks_friends()) {
         game_data_.utils->invitations_sent(reply);
         game_data_.utils->note_invited(reply);
-        // A network's answer names the friends it reached; the device's only says that its dialog was sent.
-        const auto& response = reply.response;
-        if (response ? response->to && !response->to->empty() : reply.users.has_value()) confirm_invitation();
         return;
     }
     if (!reply.users) return;
     std::vector<std::string> users = game_data_.utils->get_new_invite_users(*reply.users);
     if (!users.empty()) show_window({.window_id = "friends_invited", .users = std::move(users)});
-}
-
-/// The picker stays open after it has sent; the network's box has just closed over it, and the notice takes its place.
-void Game::confirm_invitation() {
-    const WindowParams notice{.window_id = "money_invite_pending"};
-    const GameWindow* open = game_windows_->game_window();
-    if (open && open->window_id() == "select_friends") return game_windows_->interrupt(notice);
-    game_windows_->show_window(notice);
 }
 
 void Game::notification_reply(FriendsReply& reply) { game_windows_->notification_reply(reply); }

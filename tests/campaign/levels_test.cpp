@@ -57,7 +57,7 @@ TEST(Campaign, HasItsRoomsAndMonstersWhereTheMapShowsThem) {
         ++number;
     }
     EXPECT_EQ(campaign().levels.size(), 250U);
-    EXPECT_THAT(rooms, ElementsAre(Pair(10, 0), Pair(21, 1), Pair(29, 6), Pair(59, 4), Pair(99, 5), Pair(113, 3),
+    EXPECT_THAT(rooms, ElementsAre(Pair(10, 0), Pair(23, 1), Pair(29, 6), Pair(59, 4), Pair(99, 5), Pair(113, 3),
                                    Pair(154, 2), Pair(213, 7)));
     EXPECT_THAT(monsters, ElementsAre(Pair(17, 1), Pair(35, 2), Pair(62, 3), Pair(108, 4), Pair(250, 5)));
 }

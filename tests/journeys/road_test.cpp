@@ -119,7 +119,7 @@ TEST_F(Road, ARoomIsSearchedWithAMissAndAHint) {
 }
 
 TEST_F(Road, EveryRoomIsWonByClickingEachObjectWhereItIsDrawn) {
-    for (const int number : {10, 21, 29, 59, 99, 113, 154, 213}) {
+    for (const int number : {10, 23, 29, 59, 99, 113, 154, 213}) {
         SCOPED_TRACE(number);
         enter_afresh(number);
         ASSERT_EQ(state()["scene"], "HIDDEN");
@@ -159,14 +159,21 @@ TEST_F(Road, EveryPieceOfTheSquareIsBuiltWhereTheRoadReachesIt) {
     }
 }
 
-TEST_F(Road, AReplayShowsOnlyWhatIsNew) {
+TEST_F(Road, AReplayShowsWhatTheCountOfPassedLevelsShows) {
     set("debug", true);
-    struct Replay {
+    const struct {
         int passed;
         int number;
+        const char* scene;
+        const char* built_again;
+    } replays[] = {
+        // On the first count of a stretch, the stretch opens again.
+        {5, 3, "MAP", nullptr},
+        // On a piece's count, the square shows what is built, and builds again only the piece of the level's number.
+        {8, 5, "BUILDMAP", nullptr},
+        {8, 8, "BUILDMAP", "build_map_2"},
     };
-    // On the first count of a stretch, before a piece of the square, and the level that built that piece.
-    for (const auto [passed, number] : {Replay{5, 3}, Replay{8, 5}, Replay{8, 8}}) {
+    for (const auto& [passed, number, scene, built_again] : replays) {
         SCOPED_TRACE(fmt::format("{} passed, level {} again", passed, number));
         quit();
         store.document.reset();
@@ -178,8 +185,29 @@ TEST_F(Road, AReplayShowsOnlyWhatIsNew) {
         if (shows("button_play")) click("button_play", 1s);
         run("key 1");
         ASSERT_TRUE(session->wait_until([this] { return game().windows().game_window() != nullptr; }, 60s));
+        state();
         click("button_continue", 1100ms);
-        EXPECT_EQ(state()["scene"], "MAP");
+        const Json arrived = state();
+        ASSERT_EQ(arrived["scene"], scene);
+        EXPECT_EQ(this->passed(), passed) << "a replay is counted once";
+
+        if (built_again) {
+            wait(5s);
+            Json sounds = arrived["sounds"];
+            for (const Json& sound : state()["sounds"]) sounds.push_back(sound);
+            EXPECT_THAT(sounds, Contains(built_again));
+            EXPECT_TRUE(game().tutorial_is_up());
+            read_story();
+        }
+        if (std::string_view(scene) == "BUILDMAP") {
+            wait(2s);
+            EXPECT_FALSE(game().tutorial_is_up()) << "no other piece tells its story";
+            EXPECT_TRUE(shows("item_2"));
+            EXPECT_FALSE(shows("item_3")) << "nothing is built on the replay's count";
+            EXPECT_THAT(state()["sounds"], Not(Contains("build_map_3")));
+            click("button_back", 1100ms);
+            ASSERT_EQ(state()["scene"], "MAP");
+        }
 
         // A marker that appears grows from a tenth of its size.
         const auto appears = [this, passed] {
@@ -189,7 +217,9 @@ TEST_F(Road, AReplayShowsOnlyWhatIsNew) {
             }
             return false;
         };
-        EXPECT_FALSE(session->wait_until(appears, 6s));
+        EXPECT_EQ(session->wait_until(appears, 6s), passed == 5);
+        settle();
+        EXPECT_FALSE(game().tutorial_is_up()) << "a replay tells no story of the map";
     }
 }
 

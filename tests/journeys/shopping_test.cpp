@@ -126,9 +126,7 @@ TEST_F(Shopping, AnUnlockCostsExactlyItsPrice) {
     click("level_item_21");
     click("button_unlock", 6s);
     EXPECT_EQ(coins(), 0);
-    // The gate opens onto the kitchen.
-    click("level_item_21", 6s);
-    EXPECT_EQ(state()["scene"], "HIDDEN");
+    enter_level(21);
 }
 
 TEST_F(Shopping, ALostLevelLeadsThroughTheCoinShopAndBack) {

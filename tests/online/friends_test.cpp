@@ -95,8 +95,8 @@ TEST(Invitations, OnFacebookArePaidWhenTheFriendJoins) {
     host.click("button_action");
     host.click("sandbox_ok", 2s);
     scope.reset();
-    EXPECT_EQ(host.state()["window"], "money_invite_pending");
-    host.click("button_continue");
+    EXPECT_EQ(host.state()["window"], "select_friends") << "the picker stays open, and no notice comes";
+    host.click("button_close", 1s);
     host.click("mailbox");
     host.click("money_invite/button_action");
     EXPECT_FALSE(host.shows("friend_110")) << "an invited friend is not offered for coins again";
@@ -112,17 +112,19 @@ TEST(Invitations, OnFacebookArePaidWhenTheFriendJoins) {
     EXPECT_THAT(server.record_of("1")["accepted_invites"], testing::IsEmpty());
 }
 
-TEST(Invitations, OnTheDeviceAreConfirmedOnceTheRequestIsSent) {
+TEST(Invitations, OnTheDeviceGetNoAnswer) {
     server::ServerFixture server;
     OnlineGame game(server, "mobile");
     game.log_in();
-    for (const bool send : {false, true}) {
+    for (const char* choice : {"sandbox_cancel", "sandbox_ok"}) {
+        SCOPED_TRACE(choice);
         game.show_window({{"window_id", "select_friends"}, {"type", "invite"}});
         ASSERT_TRUE(game.shows("button_action"));
         game.click("button_action");
-        game.click(send ? "sandbox_ok" : "sandbox_cancel", 2s);
-        EXPECT_EQ(game.state()["window"], send ? "money_invite_pending" : "select_friends");
-        if (!send) game.click("button_close");
+        game.click(choice, 2s);
+        EXPECT_EQ(game.state()["window"], "select_friends");
+        EXPECT_THAT(game.record()["invited_friends"], testing::IsEmpty()) << "nobody is named as invited";
+        game.click("button_close", 1s);
     }
 }
 

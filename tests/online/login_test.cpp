@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "engine/display/lookout.h"
+#include "engine/display/text_field.h"
 #include "online_game.h"
 #include "platform_api/host_page.h"
 #include "platform_api/outside_services.h"
@@ -210,12 +212,25 @@ TEST(PlantedRecord, DoesNotReachTheGame) {
     EXPECT_EQ(game.record()["bonuses"]["broom"], 3);
 }
 
-TEST(VkShop, ShowsItsPricesInDollars) {
+TEST(VkShop, ShowsItsPricesWithoutASignInTheMiddleOfTheirButtons) {
     server::ServerFixture server;
     OnlineGame game(server, "vk");
     game.log_in();
-    game.show_window({{"window_id", "buy_money"}});
-    EXPECT_TRUE(game.shows("item_buy1/currency_holder"));
+    const std::pair<const char*, std::string> prices[] = {
+        {"buy_money", "item_buy1/"}, {"buy_hearts", "item_buy3/"}, {"super_deal", ""}};
+    for (const auto& [window_id, row] : prices) {
+        SCOPED_TRACE(window_id);
+        game.show_window({{"window_id", window_id}, {"timeout", 60000}});
+        game.wait(1s);
+        EXPECT_FALSE(game.shows(row + "currency_holder"));
+        const Node* figures = find_in_view(game.session->stage.root(), row + "price_txt");
+        ASSERT_TRUE(figures && figures->parent());
+        const auto& text = dynamic_cast<const TextField&>(*figures);
+        const Rect letters = text.world_transform()(text.text_bounds());
+        const Rect middle = figures->parent()->world_transform()(Rect{});
+        EXPECT_NEAR(letters.centre().x, middle.x, 1);
+        game.click("button_close", 1s);
+    }
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ const Case CASES[] = {
      FrontEndKind::web,
      {{"logged_user_id", "7"}},
      "social picks_friends sets_language spans_page ru currency=ok"},
-    {"vk", FrontEndKind::web, {{"viewer_id", "7"}}, "social ru"},
+    {"vk", FrontEndKind::web, {{"viewer_id", "7"}}, "social ru currency="},
     {"facebook", FrontEndKind::web, {{"facebook", "7"}}, "social proves_purchases"},
 };
 

@@ -29,11 +29,11 @@ TEST_F(LevelWindows, TheEarnedStarsComeOneAfterAnother) {
 }
 
 TEST_F(LevelWindows, AWonLevelLeadsToTheTownSquareWhenAPieceIsDue) {
-    // The last case replays an old level while the count stands on a piece, which is built already.
+    // The last case replays an old level while the count stands on a piece: the square follows the count.
     const std::tuple<const char*, int, bool, const char*> cases[] = {{"level_complete", 4, true, "BUILDMAP"},
                                                                      {"level_complete", 5, true, "MAP"},
                                                                      {"hidden_complete", 4, true, "MAP"},
-                                                                     {"level_complete", 4, false, "MAP"}};
+                                                                     {"level_complete", 4, false, "BUILDMAP"}};
     for (const auto& [window_id, passed, new_level, scene] : cases) {
         quit();
         store.document.reset();

@@ -111,25 +111,37 @@ TEST_F(ShopWindows, TheOfferCountsDownAndGivesTheMapItsMusicBack) {
     EXPECT_THAT(loops(), ElementsAre("music_map"));
 }
 
-TEST_F(ShopWindows, TheOffersJingleIsMusicToTheSwitch) {
-    set("init_user_data.music", 0);
-    open({{"window_id", "super_deal"}, {"timeout", 60000}});
-    EXPECT_THAT(loops(), ElementsAre("super_deal"));
-    for (const auto& voice : session->audio.voices()) {
-        if (voice.loop) {
-            EXPECT_EQ(voice.volume, 0);
+TEST_F(ShopWindows, TheOffersJingleFollowsTheSoundSwitch) {
+    const struct {
+        int sound;
+        int music;
+        double volume;
+    } settings[] = {{1, 0, 1}, {0, 1, 0}};
+    for (const auto& [sound, music, volume] : settings) {
+        SCOPED_TRACE(fmt::format("sound {}, music {}", sound, music));
+        quit();
+        store.document.reset();
+        set("init_user_data.sound", sound);
+        set("init_user_data.music", music);
+        open({{"window_id", "super_deal"}, {"timeout", 60000}});
+        ASSERT_THAT(loops(), ElementsAre("super_deal"));
+        for (const auto& voice : session->audio.voices()) {
+            if (voice.loop) {
+                EXPECT_EQ(voice.volume, volume);
+            }
         }
     }
 }
 
-TEST_F(ShopWindows, LivesWithoutTheCoinsOpenTheCoinShopWithOneSound) {
+TEST_F(ShopWindows, LivesWithoutTheCoinsCloseTheLivesShopAndOpenTheCoinShopWithItsSound) {
     set("init_user_data.money", 0);
     open({{"window_id", "buy_hearts"}});
     state();
     click("item_buy1");
     const Json after = state();
     EXPECT_EQ(after["window"], "buy_money");
-    EXPECT_THAT(after["sounds"], ElementsAre("dialog"));
+    // The coin shop opens as every dialog does, and the lives shop asks for its sound after it.
+    EXPECT_THAT(after["sounds"], ElementsAre("dialog", "window_open"));
 }
 
 TEST_F(ShopWindows, AnOfferThatWasRemovedFallsSilentAndClosesNothing) {

@@ -12,7 +12,7 @@ namespace pendrake {
 namespace {
 
 constexpr int LEVELS_PASSED = 125;
-constexpr int ROOM_LEVEL = 20;
+constexpr int ROOM_LEVEL = 22;
 
 void click(HeadlessGame& game, const std::string& name) {
     if (const Node* node = find_in_view(game.stage.root(), name)) game.click(aim_at(*node));

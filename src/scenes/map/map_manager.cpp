@@ -117,13 +117,10 @@ void MapManager::update_map(const ShowParams& show_params) {
     };
 
     moving_holder_.add(overlay_);
-    finished.display_current_stars([this, &finished, finish, new_level = show_params.new_level] {
+    finished.display_current_stars([this, &finished, finish] {
         finished.update_item();
-        const auto move_on = [this, finish, new_level] {
-            // A replay opens nothing: the stretch that the count would open came with the level's first win.
-            if (!new_level) return move_to_current(finish);
-            check_appear_new_items([this, finish] { move_to_current(finish); });
-        };
+        // The opening follows the count alone, so a replay on the first count of a stretch plays it again.
+        const auto move_on = [this, finish] { check_appear_new_items([this, finish] { move_to_current(finish); }); };
         // The last level won, Tilda lights the Great Lantern before the closing story.
         all_passed() ? great_lantern_.light(move_on) : move_on();
     });

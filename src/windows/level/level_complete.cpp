@@ -38,10 +38,8 @@ void LevelComplete::show_stars_from(int number) {
 
 void LevelComplete::handler_window_close() {
     const std::vector<int>& counts = config_->build_map_levels;
-    // Only a level won for the first time adds a piece: a replay would show the square with nothing new, and a
-    // play-test has passed nothing.
-    const bool piece_is_due =
-        params_.new_level && !params_.play_test && std::ranges::count(counts, record_.levels_passed()) > 0;
+    // The square follows the count alone, a replay included; a play-test has passed nothing.
+    const bool piece_is_due = !params_.play_test && std::ranges::count(counts, record_.levels_passed()) > 0;
     leave_won_level(piece_is_due ? SceneId::BUILDMAP : SceneId::MAP);
 }
 

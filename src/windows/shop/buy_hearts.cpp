@@ -104,8 +104,8 @@ void BuyHearts::hand_over(int hearts) {
 }
 
 void BuyHearts::ask_for_coins() {
-    // The coin shop sounds its own opening, like every dialog: a second sound here would only blur it.
     close_and_show({.window_id = "buy_money"});
+    send(SOUND_EVENT, sound_effect("window_open"));
 }
 
 void NoHearts::open() {

@@ -38,13 +38,17 @@ void show_price(Clip& tag, double price, std::string_view currency, int discount
     TextField& figures = tag.text("price_txt");
     figures.set_text(price_text(price, currency, discount));
     Clip& sign = tag.clip("currency_holder");
+    // A network that names no currency of its own gets the figures alone.
     sign.set_visible(sign.has_label(currency));
-    if (!sign.visible()) return;
-    sign.go_to_and_stop(currency);
+    if (sign.visible()) sign.go_to_and_stop(currency);
 
     // The sign stands close before the figures, however many there are, and the two keep the middle of their parent.
-    const Rect mark = drawn_extent(sign);
     const Rect digits = figures.transform()(figures.text_bounds());
+    if (!sign.visible()) {
+        figures.set_x(figures.x() - digits.w / 2 - digits.x);
+        return;
+    }
+    const Rect mark = drawn_extent(sign);
     const double left = -(mark.w + SIGN_GAP + digits.w) / 2;
     sign.set_x(sign.x() + left - mark.x);
     figures.set_x(figures.x() + left + mark.w + SIGN_GAP - digits.x);

@@ -53,8 +53,7 @@ void SuperDeal::count_down() {
 void SuperDeal::start_jingle() {
     jingle_plays_ = true;
     send(SOUND_EVENT, {.stop_all = true});
-    // The jingle stands in for the map's music while the offer is up, so the music switch silences it too.
-    send(SOUND_EVENT, start_music(JINGLE, {}, JINGLE));
+    send(SOUND_EVENT, {.play = true, .sound_name = JINGLE, .loop = true, .sound_type = JINGLE});
 }
 
 void SuperDeal::end_jingle() {
