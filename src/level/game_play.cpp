@@ -58,7 +58,7 @@ GamePlay::GamePlay(GameData& game_data)
       level_targets_(game_data.ui(), game_data.config),
       monster_(context_, clip_->clip("monster_holder")),
       scope_(game_data.scheduler) {
-    playing_field_.set_first_forced_mark(!game_data.random.chance(0.5));
+    playing_field_.set_forced_mark(!game_data.random.chance(0.5));
     listen_to_board();
     listen_to_hud();
     listen_to_boosters();
