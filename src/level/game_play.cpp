@@ -1,7 +1,5 @@
 #include "level/game_play.h"
 
-#include <memory>
-
 #include "engine/assets/bundle.h"
 #include "engine/random.h"
 #include "level/level_debug.h"
@@ -15,8 +13,6 @@ namespace pendrake {
 namespace {
 
 constexpr int LEVELS_PER_TUNE = 20;
-/// How long the banner has been up when the moves left begin to count in.
-constexpr Duration MOVE_BONUS_UNDER_BANNER = 1500ms;
 
 /// The tunes are "music1" and on, as many as were baked; the last goes on to the end of the road.
 std::string music_of(const AudioManager& audio, int level_id) {
@@ -255,14 +251,7 @@ void GamePlay::win() {
         level_scope_.after(500ms, [this, new_level] { report_result(new_level); });
     };
     const auto fire_specials = [this, report] { playing_field_.apply_post_level_candies(report); };
-    // One flourish from the fanfare to the show: the moves are counted in while the banner is still up, and the show
-    // starts when both are done, so that no lull falls between them.
-    const auto waiting = std::make_shared<int>(2);
-    const auto one_done = [waiting, fire_specials] {
-        if (--*waiting == 0) fire_specials();
-    };
-    play_banner(one_done);
-    level_scope_.after(MOVE_BONUS_UNDER_BANNER, [this, one_done] { left_panel_.give_moves_score(one_done); });
+    play_banner([this, fire_specials] { left_panel_.give_moves_score(fire_specials); });
 }
 
 void GamePlay::play_banner(Scope::Action then) {

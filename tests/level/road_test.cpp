@@ -107,6 +107,22 @@ TEST_F(EndingTest, TheShowOfSpecialGemsScoresNothing) {
     EXPECT_EQ(record()["levels_passed"][0]["score"], 60 + 140);
 }
 
+TEST_F(EndingTest, TheMovesLeftCountInOnceTheBannerHasPlayed) {
+    open({.moves = 5});
+    match_left();
+    match_right(0ms);
+    await([&] { return shows("LevelCompleteEn"); });
+    const Json moves = level()["moves"];
+    ASSERT_EQ(moves, 3);
+    while (shows("LevelCompleteEn")) {
+        EXPECT_EQ(level()["moves"], moves);
+        wait(50ms);
+    }
+    await([&] { return level()["moves"] == 0; });
+    await_window("level_complete");
+    EXPECT_EQ(record()["levels_passed"][0]["score"], 60 + 3 * 140);
+}
+
 TEST_F(EndingTest, TimeRunsOutASecondAfterZeroAndEvenUnderTheMenu) {
     open({.moves = 0, .time = 12});
     click("button_menu");
