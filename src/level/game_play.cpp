@@ -74,6 +74,8 @@ GamePlay::~GamePlay() = default;
 void GamePlay::listen_to_board() {
     PlayingField& board = playing_field_;
     relay(board, SOUND_EVENT, UPDATE_TUTORIAL, UPDATE_MONEY, SHOW_SCENE);
+    // The only scene that the board asks for is the story overlay of its lesson.
+    scope_.listen(board, SHOW_SCENE, [this] { lesson_open_ = true; });
     scope_.listen(board, FIELD_APPEARED, [this] { show_targets(); });
     scope_.listen(board, UPDATE_MOVES, [this] { left_panel_.update_moves(-1); });
     // With no move to be had, the moves or the seconds that are left are lost as surely as if they had run out. The
@@ -130,6 +132,7 @@ void GamePlay::start_level(LevelPtr level, int level_id, bool play_test) {
     level_ = std::move(level);
     level_id_ = level_id;
     level_active_ = true;
+    lesson_open_ = false;
     play_test_ = play_test;
     if (play_test) game_data_.data_manager->hold_record();
 
@@ -179,12 +182,20 @@ void GamePlay::show_targets() {
 }
 
 /// The clock of a timed level starts here, with the first move the player can make: reading the targets costs no time.
+/// Nor does a lesson, which holds the clock until its story is over.
 void GamePlay::begin_play() {
     level_targets_.clip()->remove();
     if (left_panel_.level_complete()) return;
-    left_panel_.start_level();
     playing_field_.start_tutorial(board_motion_.field_scale());
+    if (!lesson_open_) left_panel_.start_level();
     playing_field_.unblock_moves();
+}
+
+void GamePlay::finish_tutorial() {
+    playing_field_.finish_tutorial();
+    // While Tilda talks or shows a move, the player cannot play as they please. A clock that ran then could lose the
+    // level before the player was let move at all.
+    if (std::exchange(lesson_open_, false) && level_active_ && undecided()) left_panel_.start_level();
 }
 
 void GamePlay::try_reshuffle() {

@@ -57,6 +57,26 @@ TEST_F(PanelsTest, ReadingTheTargetsCostsNoTimeAndTheHintStillComes) {
     EXPECT_EQ(level()["time"], 54);
 }
 
+/// Tilda's words and the move that she shows are no part of the race. The menu that the player opens is.
+TEST_F(PanelsTest, ALessonHoldsTheClockUntilItsStoryIsOver) {
+    set("init_user_data.tutorials_shown", Json::object());
+    open({.moves = 0, .time = 60, .lesson = {"-,-,3,-,-,-,-", "-,-,2,-,-,-,-"}});
+    wait(10s);
+    ASSERT_TRUE(state()["tutorial"]);
+    EXPECT_EQ(level()["time"], 60) << "while the step waits for its move";
+    match_left(10s);
+    EXPECT_EQ(level()["time"], 60) << "while the last words are told";
+    click("event_dispatcher", 0ms);
+    await([&] { return !session->game().tutorial_is_up(); });
+    EXPECT_EQ(level()["time"], 60);
+    wait(3500ms);
+    EXPECT_EQ(level()["time"], 57);
+    click("button_menu", 0ms);
+    wait(3s);
+    EXPECT_EQ(window(), "level_menu");
+    EXPECT_EQ(level()["time"], 54);
+}
+
 TEST_F(PanelsTest, OnlyThreeTargetsCountAndNoneIsOvercollected) {
     open({.targets = "<TARGET_NORMAL>1 2,2 0</TARGET_NORMAL>",
           .bottom_row = "N5,N3,N4,B1,N3,N4,N5",
