@@ -233,6 +233,29 @@ TEST_F(EndingTest, ABoardThatNoReshuffleCanMendIsLostAndNothingIsOfferedForIt) {
     }
 }
 
+/// A booster may yet open the board, and the player is not to lose one that they have.
+TEST_F(EndingTest, ABoardThatNoReshuffleCanMendWaitsWhileABoosterIsInHand) {
+    set_levels(
+        "<LEVEL type='match3'><MOVES>10</MOVES><POSSIBLE_NORMAL>1,2,3</POSSIBLE_NORMAL>"
+        "<TARGET_NORMAL>1 6</TARGET_NORMAL><FIELD><CELLS>0,0,0,0</CELLS><ITEMS>N1,N2,N3,N1</ITEMS></FIELD></LEVEL>");
+    set("all_bonuses_show", true);
+    set("init_user_data.bonuses",
+        {{"hammer", 0}, {"broom", 0}, {"reshuffle", 1}, {"color", 0}, {"candies", 0}, {"dracula", 0}});
+    start();
+    wait(2s);
+    click("level_item_1");
+    dismiss_popup();
+    wait(20s);
+    EXPECT_EQ(window(), "");
+    EXPECT_TRUE(sounded("paid_bonus3")) << "the reshuffles go on";
+
+    await([&] { return scene().playing_field().check_no_activity(); });
+    click("button_reshuffle", 0ms);
+    EXPECT_EQ(record()["bonuses"]["reshuffle"], 0);
+    await_window("level_failed");
+    EXPECT_EQ(session->game().windows().game_window()->params().fail_id, FailId::stuck);
+}
+
 TEST_F(EndingTest, ALevelThatCannotBePlayedIsNotStarted) {
     set_levels(TestLevel().xml() + TestLevel{.fields = 0}.xml() +
                TestLevel{.targets = "<TARGET_NORMAL>1 0</TARGET_NORMAL>"}.xml());
