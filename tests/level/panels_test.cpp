@@ -115,6 +115,32 @@ TEST_F(PanelsTest, AStarIsEarnedByPassingItsMarkAndThePictureStaysInView) {
     }
 }
 
+/// The column shows the level's own stars with their scores, and all of them from the start.
+TEST_F(PanelsTest, TheScoreMeterMarksTheScoresOfTheStars) {
+    // How far the arch of the meter's window reaches down at the sides of its top.
+    constexpr double ARCH = 28;
+    for (const int moves : {5, 25, 55}) {
+        SCOPED_TRACE(moves);
+        open({.moves = moves});
+        const Clip& holder = scene().clip().clip("rating_holder");
+        const Rect window = holder.world_transform()(holder.crop().value());
+        const Clip& column = holder.clip("column");
+        const auto& stars = column.clip("star_marks").children();
+        const auto& scores = column.clip("score_marks").children();
+        ASSERT_EQ(scores.size(), stars.size());
+        for (std::size_t i = 0; i < scores.size(); ++i) {
+            const auto& mark = dynamic_cast<const Clip&>(*scores[i]);
+            const TextField& score = mark.text("txt");
+            EXPECT_EQ(score.text(), std::to_string(moves * std::array{40, 80, 110}[i]));
+            EXPECT_DOUBLE_EQ(mark.to_stage().y, stars[i]->to_stage().y);
+            expect_legible(score);
+            const Rect box = score.stage_bounds();
+            EXPECT_TRUE(window.contains({box.x, box.y - ARCH}) && window.contains({box.right(), box.bottom()}));
+        }
+        leave_by_menu();
+    }
+}
+
 TEST_F(PanelsTest, OnlyAPlayerWithAProfileHasAPhotoAndALink) {
     open({});
     click("user_avatar");
