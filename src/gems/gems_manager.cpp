@@ -125,9 +125,10 @@ void GemsManager::check_reshuffle() {
     calm_at_ = scope_.now();
     const BoardState state = board_.state();
     if (tutorial_.active() || get_hint_pair(state, board_.random)) return;
-    // Reshuffled every few seconds, such a board would be neither won nor lost. A coin can still be taken.
-    if (!check_mendable(state, Deal::as_dealt) &&
-        !state.any_of([](auto& cell) { return cell.holds(GemType::money); })) {
+    // Reshuffled every few seconds, such a board would be neither won nor lost. A coin can still be taken, and a
+    // booster in hand may yet open the board: then the level waits for the player, and the reshuffles go on.
+    const bool coin_left = state.any_of([](auto& cell) { return cell.holds(GemType::money); });
+    if (!check_mendable(state, Deal::as_dealt) && !coin_left && !board_.surroundings.boosters_panel.any_in_hand()) {
         if (!input_.moves_blocked()) board_.send(BOARD_STUCK);
         return;
     }

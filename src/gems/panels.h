@@ -42,6 +42,8 @@ public:
     virtual ~BoosterButtons() = default;
 
     virtual BoosterInfo get_booster_info(BonusId booster) const = 0;
+    /// Whether the player holds a booster that can be used on this level.
+    virtual bool any_in_hand() const = 0;
 };
 
 /// The board's neighbours on the level screen, all of which must outlive it.

@@ -18,8 +18,8 @@ constexpr Duration SPREAD_DELAY = 500ms;
 
 /// One level on the board.
 struct PlayingField::Play {
-    Play(const PlayingField& view, LevelPtr level, int level_id)
-        : board(view.services_, *view.clip_, view.surroundings_, std::move(level), level_id, view.first_forced_mark_) {
+    Play(PlayingField& view, LevelPtr level, int level_id)
+        : board(view.services_, *view.clip_, view.surroundings_, std::move(level), level_id, view.forced_mark_) {
         board.scope.listen(board, UPDATE_MOVES, [this] { schedule_spreading(); });
     }
 

@@ -29,8 +29,9 @@ public:
 
     /// Builds the first field and lets its gems fall in; FIELD_APPEARED follows when they rest.
     void start_level(LevelPtr level, int level_id);
-    /// The mark of the first tutorial gem of a level that takes its mark by turns.
-    void set_first_forced_mark(bool marked) { first_forced_mark_ = marked; }
+    /// The mark of the next tutorial gem that takes its mark by turns. The turns go on over every field and level
+    /// that the board plays.
+    void set_forced_mark(bool marked) { forced_mark_ = marked; }
     void destroy_field();
     /// Moves on to the level's next field, if it has one.
     void monster_hurt();
@@ -86,7 +87,7 @@ private:
     const BoardServices services_;
     BoardSurroundings surroundings_;
     ClipPtr clip_;
-    bool first_forced_mark_ = true;
+    bool forced_mark_ = true;
     std::unique_ptr<Play> play_;
 };
 

@@ -63,6 +63,11 @@ BoosterInfo BoostersPanel::get_booster_info(BonusId booster) const {
     return {face.to_stage(), std::max(face.width(), face.height())};
 }
 
+bool BoostersPanel::any_in_hand() const {
+    return std::ranges::any_of(buttons_,
+                               [this](const Button& each) { return usable(each.id) && record_.bonuses(each.id) > 0; });
+}
+
 bool BoostersPanel::reached(int level_number) const {
     return context_.config->all_bonuses_show || record_.levels_passed() + 1 >= level_number;
 }

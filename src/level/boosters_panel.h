@@ -38,6 +38,7 @@ public:
     /// A dragged booster returns to its button.
     void unset_cursor(const CursorEnd& end);
     BoosterInfo get_booster_info(BonusId booster) const override;
+    bool any_in_hand() const override;
 
 private:
     struct Button {

@@ -1,7 +1,5 @@
 #include "level/game_play.h"
 
-#include <memory>
-
 #include "engine/assets/bundle.h"
 #include "engine/random.h"
 #include "level/level_debug.h"
@@ -15,8 +13,6 @@ namespace pendrake {
 namespace {
 
 constexpr int LEVELS_PER_TUNE = 20;
-/// How long the banner has been up when the moves left begin to count in.
-constexpr Duration MOVE_BONUS_UNDER_BANNER = 1500ms;
 
 /// The tunes are "music1" and on, as many as were baked; the last goes on to the end of the road.
 std::string music_of(const AudioManager& audio, int level_id) {
@@ -58,7 +54,7 @@ GamePlay::GamePlay(GameData& game_data)
       level_targets_(game_data.ui(), game_data.config),
       monster_(context_, clip_->clip("monster_holder")),
       scope_(game_data.scheduler) {
-    playing_field_.set_first_forced_mark(!game_data.random.chance(0.5));
+    playing_field_.set_forced_mark(!game_data.random.chance(0.5));
     listen_to_board();
     listen_to_hud();
     listen_to_boosters();
@@ -78,6 +74,8 @@ GamePlay::~GamePlay() = default;
 void GamePlay::listen_to_board() {
     PlayingField& board = playing_field_;
     relay(board, SOUND_EVENT, UPDATE_TUTORIAL, UPDATE_MONEY, SHOW_SCENE);
+    // The only scene that the board asks for is the story overlay of its lesson.
+    scope_.listen(board, SHOW_SCENE, [this] { lesson_open_ = true; });
     scope_.listen(board, FIELD_APPEARED, [this] { show_targets(); });
     scope_.listen(board, UPDATE_MOVES, [this] { left_panel_.update_moves(-1); });
     // With no move to be had, the moves or the seconds that are left are lost as surely as if they had run out. The
@@ -134,6 +132,7 @@ void GamePlay::start_level(LevelPtr level, int level_id, bool play_test) {
     level_ = std::move(level);
     level_id_ = level_id;
     level_active_ = true;
+    lesson_open_ = false;
     play_test_ = play_test;
     if (play_test) game_data_.data_manager->hold_record();
 
@@ -183,12 +182,20 @@ void GamePlay::show_targets() {
 }
 
 /// The clock of a timed level starts here, with the first move the player can make: reading the targets costs no time.
+/// Nor does a lesson, which holds the clock until its story is over.
 void GamePlay::begin_play() {
     level_targets_.clip()->remove();
     if (left_panel_.level_complete()) return;
-    left_panel_.start_level();
     playing_field_.start_tutorial(board_motion_.field_scale());
+    if (!lesson_open_) left_panel_.start_level();
     playing_field_.unblock_moves();
+}
+
+void GamePlay::finish_tutorial() {
+    playing_field_.finish_tutorial();
+    // While Tilda talks or shows a move, the player cannot play as they please. A clock that ran then could lose the
+    // level before the player was let move at all.
+    if (std::exchange(lesson_open_, false) && level_active_ && undecided()) left_panel_.start_level();
 }
 
 void GamePlay::try_reshuffle() {
@@ -255,14 +262,7 @@ void GamePlay::win() {
         level_scope_.after(500ms, [this, new_level] { report_result(new_level); });
     };
     const auto fire_specials = [this, report] { playing_field_.apply_post_level_candies(report); };
-    // One flourish from the fanfare to the show: the moves are counted in while the banner is still up, and the show
-    // starts when both are done, so that no lull falls between them.
-    const auto waiting = std::make_shared<int>(2);
-    const auto one_done = [waiting, fire_specials] {
-        if (--*waiting == 0) fire_specials();
-    };
-    play_banner(one_done);
-    level_scope_.after(MOVE_BONUS_UNDER_BANNER, [this, one_done] { left_panel_.give_moves_score(one_done); });
+    play_banner([this, fire_specials] { left_panel_.give_moves_score(fire_specials); });
 }
 
 void GamePlay::play_banner(Scope::Action then) {

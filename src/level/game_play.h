@@ -36,7 +36,8 @@ public:
     /// Ends the level, and everything that it has pending.
     void destroy();
 
-    void finish_tutorial() { playing_field_.finish_tutorial(); }
+    /// The story of the level's lesson is over: the clock of a timed level, which it held, starts.
+    void finish_tutorial();
     void game_pause() { playing_field_.game_pause(); }
     void game_resume() { playing_field_.game_resume(); }
     /// The player has bought the moves or the time to go on with a lost level.
@@ -94,6 +95,8 @@ private:
     int level_id_ = 0;
     bool level_active_ = false;
     bool play_test_ = false;
+    /// The story overlay tells the level's lesson.
+    bool lesson_open_ = false;
     Scope scope_;
 };
 

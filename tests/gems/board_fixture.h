@@ -14,11 +14,13 @@ struct FakePanels : TargetCounter, BoosterButtons {
     void move_gem(const CollectedGem& item) override;
     void tile_destroyed() override { ++tiles; }
     BoosterInfo get_booster_info(BonusId booster) const override;
+    bool any_in_hand() const override { return booster_in_hand; }
 
     GemKind wanted;
     int amount = 0;
     std::vector<GemState> collected;
     int tiles = 0;
+    bool booster_in_hand = false;
 };
 
 /// The real board on a stage, played with the pointer, and a record of what it has said.

@@ -178,6 +178,16 @@ TEST(Board, MarksAlternateOnTheCellsOfATutorial) {
     EXPECT_THAT(marks, ElementsAre(true, false, true, false));
 }
 
+TEST(Board, MarksGoOnAlternatingFromOneLevelToTheNext) {
+    TestBoard board;
+    std::vector<bool> marks;
+    for (int level = 0; level < 2; ++level) {
+        board.start({"M1/s1 M2/s1 M1/u1"});
+        for (int x = 0; x < 3; ++x) marks.push_back(board.field.state().at({x, 0})->gem->marked);
+    }
+    EXPECT_THAT(marks, ElementsAre(true, false, true, false, true, false));
+}
+
 TEST(Coin, OneThatTheLevelPlacedLastsAndIsTakenEvenWhileMovesAreBlocked) {
     TestBoard board;
     board.start({"C a"});

@@ -16,18 +16,21 @@ struct TestLevel {
     std::string top_tiles = "-,-,-,-,-,-,-";
     std::string possible_bonus;
     int fields = 1;
+    /// The first step of a lesson, a row of codes for each row of the field; none when empty.
+    std::vector<std::string> lesson;
 
     std::string xml() const {
-        const auto row = [](std::string_view items, std::string_view tiles = "-,-,-,-,-,-,-") {
-            return fmt::format("<CELLS>0,0,0,0,0,0,0</CELLS><ITEMS>{}</ITEMS><TILES>{}</TILES>", items, tiles);
+        const auto row = [&](std::size_t y, std::string_view items, std::string_view tiles = "-,-,-,-,-,-,-") {
+            const std::string step = y < lesson.size() ? "<TUTORIAL1>" + lesson[y] + "</TUTORIAL1>" : "";
+            return fmt::format("<CELLS>0,0,0,0,0,0,0</CELLS><ITEMS>{}</ITEMS><TILES>{}</TILES>{}", items, tiles, step);
         };
         std::string text = fmt::format(
             "<LEVEL type='match3'><TIME>{}</TIME><MOVES>{}</MOVES><POSSIBLE_BONUS>{}</POSSIBLE_BONUS>{}"
             "<POSSIBLE_NORMAL>6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23</POSSIBLE_NORMAL>",
             time, moves, possible_bonus, targets);
         for (int field = 0; field < fields; ++field) {
-            text += "<FIELD>" + row("N1,N1,N2,N3,N2,N1,N1", top_tiles) + row("N4,N5,N1,N4,N1,N5,N4") + row(bottom_row) +
-                    "</FIELD>";
+            text += "<FIELD>" + row(0, "N1,N1,N2,N3,N2,N1,N1", top_tiles) + row(1, "N4,N5,N1,N4,N1,N5,N4") +
+                    row(2, bottom_row) + "</FIELD>";
         }
         return text + "</LEVEL>";
     }

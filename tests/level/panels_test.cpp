@@ -57,6 +57,26 @@ TEST_F(PanelsTest, ReadingTheTargetsCostsNoTimeAndTheHintStillComes) {
     EXPECT_EQ(level()["time"], 54);
 }
 
+/// Tilda's words and the move that she shows are no part of the race. The menu that the player opens is.
+TEST_F(PanelsTest, ALessonHoldsTheClockUntilItsStoryIsOver) {
+    set("init_user_data.tutorials_shown", Json::object());
+    open({.moves = 0, .time = 60, .lesson = {"-,-,3,-,-,-,-", "-,-,2,-,-,-,-"}});
+    wait(10s);
+    ASSERT_TRUE(state()["tutorial"]);
+    EXPECT_EQ(level()["time"], 60) << "while the step waits for its move";
+    match_left(10s);
+    EXPECT_EQ(level()["time"], 60) << "while the last words are told";
+    click("event_dispatcher", 0ms);
+    await([&] { return !session->game().tutorial_is_up(); });
+    EXPECT_EQ(level()["time"], 60);
+    wait(3500ms);
+    EXPECT_EQ(level()["time"], 57);
+    click("button_menu", 0ms);
+    wait(3s);
+    EXPECT_EQ(window(), "level_menu");
+    EXPECT_EQ(level()["time"], 54);
+}
+
 TEST_F(PanelsTest, OnlyThreeTargetsCountAndNoneIsOvercollected) {
     open({.targets = "<TARGET_NORMAL>1 2,2 0</TARGET_NORMAL>",
           .bottom_row = "N5,N3,N4,B1,N3,N4,N5",
@@ -92,6 +112,32 @@ TEST_F(PanelsTest, AStarIsEarnedByPassingItsMarkAndThePictureStaysInView) {
         EXPECT_EQ(shows("user_avatar/star1"), stars > 0);
         EXPECT_FALSE(shows("star_marks/star"));
         EXPECT_TRUE(shows("user_avatar"));
+    }
+}
+
+/// The column shows the level's own stars with their scores, and all of them from the start.
+TEST_F(PanelsTest, TheScoreMeterMarksTheScoresOfTheStars) {
+    // How far the arch of the meter's window reaches down at the sides of its top.
+    constexpr double ARCH = 28;
+    for (const int moves : {5, 25, 55}) {
+        SCOPED_TRACE(moves);
+        open({.moves = moves});
+        const Clip& holder = scene().clip().clip("rating_holder");
+        const Rect window = holder.world_transform()(holder.crop().value());
+        const Clip& column = holder.clip("column");
+        const auto& stars = column.clip("star_marks").children();
+        const auto& scores = column.clip("score_marks").children();
+        ASSERT_EQ(scores.size(), stars.size());
+        for (std::size_t i = 0; i < scores.size(); ++i) {
+            const auto& mark = dynamic_cast<const Clip&>(*scores[i]);
+            const TextField& score = mark.text("txt");
+            EXPECT_EQ(score.text(), std::to_string(moves * std::array{40, 80, 110}[i]));
+            EXPECT_DOUBLE_EQ(mark.to_stage().y, stars[i]->to_stage().y);
+            expect_legible(score);
+            const Rect box = score.stage_bounds();
+            EXPECT_TRUE(window.contains({box.x, box.y - ARCH}) && window.contains({box.right(), box.bottom()}));
+        }
+        leave_by_menu();
     }
 }
 

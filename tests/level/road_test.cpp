@@ -107,6 +107,22 @@ TEST_F(EndingTest, TheShowOfSpecialGemsScoresNothing) {
     EXPECT_EQ(record()["levels_passed"][0]["score"], 60 + 140);
 }
 
+TEST_F(EndingTest, TheMovesLeftCountInOnceTheBannerHasPlayed) {
+    open({.moves = 5});
+    match_left();
+    match_right(0ms);
+    await([&] { return shows("LevelCompleteEn"); });
+    const Json moves = level()["moves"];
+    ASSERT_EQ(moves, 3);
+    while (shows("LevelCompleteEn")) {
+        EXPECT_EQ(level()["moves"], moves);
+        wait(50ms);
+    }
+    await([&] { return level()["moves"] == 0; });
+    await_window("level_complete");
+    EXPECT_EQ(record()["levels_passed"][0]["score"], 60 + 3 * 140);
+}
+
 TEST_F(EndingTest, TimeRunsOutASecondAfterZeroAndEvenUnderTheMenu) {
     open({.moves = 0, .time = 12});
     click("button_menu");
@@ -215,6 +231,29 @@ TEST_F(EndingTest, ABoardThatNoReshuffleCanMendIsLostAndNothingIsOfferedForIt) {
         EXPECT_EQ(state()["scene"], "MAP");
         EXPECT_EQ(stored_at_exit()["money"], START_MONEY);
     }
+}
+
+/// A booster may yet open the board, and the player is not to lose one that they have.
+TEST_F(EndingTest, ABoardThatNoReshuffleCanMendWaitsWhileABoosterIsInHand) {
+    set_levels(
+        "<LEVEL type='match3'><MOVES>10</MOVES><POSSIBLE_NORMAL>1,2,3</POSSIBLE_NORMAL>"
+        "<TARGET_NORMAL>1 6</TARGET_NORMAL><FIELD><CELLS>0,0,0,0</CELLS><ITEMS>N1,N2,N3,N1</ITEMS></FIELD></LEVEL>");
+    set("all_bonuses_show", true);
+    set("init_user_data.bonuses",
+        {{"hammer", 0}, {"broom", 0}, {"reshuffle", 1}, {"color", 0}, {"candies", 0}, {"dracula", 0}});
+    start();
+    wait(2s);
+    click("level_item_1");
+    dismiss_popup();
+    wait(20s);
+    EXPECT_EQ(window(), "");
+    EXPECT_TRUE(sounded("paid_bonus3")) << "the reshuffles go on";
+
+    await([&] { return scene().playing_field().check_no_activity(); });
+    click("button_reshuffle", 0ms);
+    EXPECT_EQ(record()["bonuses"]["reshuffle"], 0);
+    await_window("level_failed");
+    EXPECT_EQ(session->game().windows().game_window()->params().fail_id, FailId::stuck);
 }
 
 TEST_F(EndingTest, ALevelThatCannotBePlayedIsNotStarted) {

@@ -67,6 +67,7 @@ public:
     void set_glow(std::optional<Glow> glow, double opacity = 1);
     /// Shows only this rectangle of it, which must stay upright.
     void set_crop(std::optional<Rect> crop) { crop_ = crop; }
+    const std::optional<Rect>& crop() const { return crop_; }
     /// A mask is not drawn: its siblings are seen, and take the pointer, only where it is.
     void set_is_mask(bool is_mask) { is_mask_ = is_mask; }
     bool is_mask() const { return is_mask_; }

@@ -25,8 +25,7 @@ void GemsUtils::update_field(const Field& field) {
     swap_items_.clear();
     reset_combo();
     const auto& coins = board_.config->money_gems;
-    dealer_.emplace(*board_.level, field, board_.level_id >= coins.start_level ? coins.frequency : 0, board_.random,
-                    board_.first_forced_mark);
+    dealer_.emplace(*board_.level, field, board_.level_id >= coins.start_level ? coins.frequency : 0, board_.random);
 }
 
 void GemsUtils::update_candidates(const Arrival& arrival) {

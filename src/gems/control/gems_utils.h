@@ -26,7 +26,6 @@ public:
     GemInfo get_gem_info(Pos pos, std::optional<BonusType> bonus_type) {
         return dealer_->get_gem_info(pos, bonus_type);
     }
-    bool next_forced_mark() { return dealer_->next_forced_mark(); }
 
     void reset_combo() { combo_ = 0; }
     /// The step of the cascade that is being scored, from 1.

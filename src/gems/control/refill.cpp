@@ -35,8 +35,7 @@ void Refill::check_stability(Pos pos) {
 
 void Refill::create_first_gem(Pos pos) {
     GemInfo info = gems_utils_.get_gem_info(pos, std::nullopt);
-    if (info.type == GemType::mark && in_tutorial(*board_.level, pos))
-        info.forced_mark = gems_utils_.next_forced_mark();
+    if (info.type == GemType::mark && in_tutorial(*board_.level, pos)) info.forced_mark = board_.next_forced_mark();
     drop_in(create_gem(pos, info), true);
 }
 

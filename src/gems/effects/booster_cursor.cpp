@@ -29,9 +29,6 @@ constexpr CursorLook LOOKS[] = {
 
 const CursorLook& look_of(BonusId bonus_id) { return *std::ranges::find(LOOKS, bonus_id, &CursorLook::bonus_id); }
 
-/// The frame of a cursor's clip on which its blow lands, when that is not its last.
-constexpr std::string_view IMPACT = "impact";
-
 }  // namespace
 
 BoosterCursor::BoosterCursor(Board& board, Allowed allowed)
@@ -96,12 +93,6 @@ void BoosterCursor::drop() {
     Use& use = dropped_.emplace_back(end_drag());
     Clip& cursor = *use.cursor;
     cursor.go_to_and_play("active");
-    // A cursor whose blow lands before its last frame hits there, under its flash, rather than at the end of its clip:
-    // else a crate would break only once the flash had faded, and be seen whole again for a moment before it went.
-    if (cursor.has_label(IMPACT)) {
-        use.impact =
-            scope_.when([&cursor] { return cursor.label() == IMPACT; }, [this, &cursor] { land_blow(cursor); });
-    }
     scope_.listen(cursor, CLIP_STOPPED, [this, &cursor] { apply_cursor_bonus(cursor); });
     board_.boosters.bonus_use({.bonus_id = use.bonus_id}, [this](const RuleResult& result) {
         if (result.success) board_.send(UPDATE_MONEY);
@@ -112,25 +103,16 @@ std::vector<BoosterCursor::Use>::iterator BoosterCursor::dropped(const Clip& cur
     return std::ranges::find(dropped_, &cursor, [](const Use& use) { return use.cursor.get(); });
 }
 
-void BoosterCursor::land_blow(const Clip& cursor) {
-    Use& use = *dropped(cursor);
-    use.struck = true;
-    strike(Use(use));
-}
-
 void BoosterCursor::apply_cursor_bonus(const Clip& cursor) {
     const auto entry = dropped(cursor);
     const Use use = std::move(*entry);
     dropped_.erase(entry);
-    use.impact.cancel();
-    if (!use.struck) strike(use);
+    strike(use);
     finish(use, true);
 }
 
 void BoosterCursor::strike(const Use& use) {
     soft_hit(board_, use.anim_items);
-    // The tool and its flash stay in front of what the blow sets off.
-    if (use.cursor->parent()) board_.layers.moving_holder.add(use.cursor);
     board_.play_sound(look_of(use.bonus_id).sound);
     board_.send(BONUS_USED);
 }

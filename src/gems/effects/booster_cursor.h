@@ -14,8 +14,8 @@ namespace pendrake {
 class Board;
 
 /// The boosters that are dragged onto the board. While one follows the pointer, the gems that it would hit shake. It is
-/// paid for when it is dropped on them, and hits them at its clip's impact frame, or at the end of its clip when it has
-/// none. Every drag ends with one UNSET_CURSOR, at the end of its clip.
+/// paid for when it is dropped on them, and hits them at the end of its clip. Every drag ends with one UNSET_CURSOR,
+/// then.
 class BoosterCursor {
 public:
     /// Where a booster may land, when not wherever it hits something.
@@ -41,10 +41,6 @@ private:
         std::optional<Pos> current_item;
         /// The cells that it would hit, as of the moment at which the pointer entered the current one.
         std::vector<Pos> anim_items;
-        /// Waits for the frame on which its blow lands, when that is not the last.
-        Handle impact;
-        /// Its blow has landed, and its clip plays on.
-        bool struck = false;
     };
 
     void follow(Point pt);
@@ -53,7 +49,6 @@ private:
     Use end_drag();
     void drop();
     std::vector<Use>::iterator dropped(const Clip& cursor);
-    void land_blow(const Clip& cursor);
     void apply_cursor_bonus(const Clip& cursor);
     void strike(const Use& use);
     void finish(const Use& use, bool success);

@@ -18,15 +18,15 @@ BoardLayers find_layers(const Clip& view) {
 }  // namespace
 
 Board::Board(const BoardServices& services, Clip& view, const BoardSurroundings& neighbours, LevelPtr played,
-             int played_id, bool first_mark)
+             int played_id, bool& forced_mark)
     : BoardServices(services),
       surroundings(neighbours),
       level(std::move(played)),
       level_id(played_id),
-      first_forced_mark(first_mark),
       cell_size{services.config->dim.item_width, services.config->dim.item_height},
       layers(find_layers(view)),
       scope(services.ui.scheduler),
+      forced_mark_(forced_mark),
       view_(view) {}
 
 Board::~Board() {

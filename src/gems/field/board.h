@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "engine/scope.h"
 #include "gems/board_services.h"
@@ -31,7 +32,7 @@ struct BoardLayers {
 class Board : public Emitter, public BoardServices {
 public:
     Board(const BoardServices& services, Clip& view, const BoardSurroundings& neighbours, LevelPtr played,
-          int played_id, bool first_mark);
+          int played_id, bool& forced_mark);
     ~Board() override;
 
     BoardState state() const;
@@ -52,8 +53,9 @@ public:
     const BoardSurroundings surroundings;
     const LevelPtr level;
     const int level_id;
-    /// The mark of the first tutorial gem that takes its mark by turns.
-    const bool first_forced_mark;
+    /// The mark of the next tutorial gem that takes its mark by turns, and turns the mark for the one after it.
+    bool next_forced_mark() { return std::exchange(forced_mark_, !forced_mark_); }
+
     const Point cell_size;
     const BoardLayers layers;
     /// The cells of the field that is shown. A cell can be gone by the time of a later step, so such a step keeps its
@@ -62,6 +64,8 @@ public:
     Scope scope;
 
 private:
+    /// The level screen's, which goes on from level to level.
+    bool& forced_mark_;
     Clip& view_;
 };
 

@@ -28,12 +28,8 @@ std::vector<int> bonus_ids_for(BonusType wanted, const std::vector<int>& possibl
     return {};
 }
 
-GemDealer::GemDealer(const Level& level, const Field& field, int coin_frequency, Random& random, bool first_mark)
-    : level_(level),
-      coin_frequency_(coin_frequency),
-      random_(random),
-      init_types_(grid_of<GemInfo>(field.cells)),
-      forced_mark_(first_mark) {
+GemDealer::GemDealer(const Level& level, const Field& field, int coin_frequency, Random& random)
+    : level_(level), coin_frequency_(coin_frequency), random_(random), init_types_(grid_of<GemInfo>(field.cells)) {
     init_types_.for_each_position([&](Pos pos) {
         if (const auto item = read_item(code_at(field.items, pos))) init_types_.emplace(pos, *item);
     });

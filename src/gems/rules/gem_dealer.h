@@ -23,8 +23,7 @@ class GemDealer {
 public:
     /// Chooses the first gems of all lock areas at once, so that chance makes no line of three. Every
     /// `coin_frequency`-th refill is a coin; 0 means none.
-    /// `first_mark` is the mark of the first tutorial gem that takes its mark by turns.
-    GemDealer(const Level& level, const Field& field, int coin_frequency, Random& random, bool first_mark = false);
+    GemDealer(const Level& level, const Field& field, int coin_frequency, Random& random);
 
     /// A special gem of the class, if one is wanted and the level has one; otherwise the cell's first gem, then
     /// refills.
@@ -34,8 +33,6 @@ public:
     void update_gem_bonus(Pos pos, int bonus_id);
     /// The class of the special gem that waits to be the cell's next gem, if one does.
     std::optional<BonusType> check_bonus_type(Pos pos) const;
-    /// The mark of the next gem that takes its mark by turns.
-    bool next_forced_mark() { return std::exchange(forced_mark_, !forced_mark_); }
 
 private:
     GemInfo get_random_gem_info();
@@ -51,7 +48,6 @@ private:
     /// A bag deals each id of its class once before it is filled again.
     std::map<BonusType, std::vector<int>> bags_;
     int gems_amount_ = 0;
-    bool forced_mark_;
 };
 
 }  // namespace pendrake

@@ -1,5 +1,7 @@
 #include "level/hud/score_manager.h"
 
+#include <algorithm>
+
 #include "config/config.h"
 #include "engine/assets/bundle.h"
 #include "engine/display/clip.h"
@@ -11,9 +13,11 @@
 namespace pendrake {
 namespace {
 
+/// The column's scale at the least: a level whose stars lie further up is drawn smaller.
 constexpr double POINTS_PER_PIXEL = 10;
-constexpr int SCORE_MARKS = 100;
-constexpr int POINTS_PER_MARK = 500;
+/// How high above the picture the last star may stand at the start, below the arch of the window, which would hide
+/// part of its score.
+constexpr double TOP_MARK_RISE = 100;
 /// The top of the picture's way; the column follows at once when it is half way there.
 constexpr double HIGHEST_Y = -129;
 constexpr Duration STEP = 10ms;
@@ -29,13 +33,7 @@ ScoreManager::ScoreManager(const LevelContext& context, Clip& clip, const Machin
       score_txt_(clip.text("score_txt")),
       column_(clip.clip("rating_holder/column")),
       user_avatar_(machine, roster, column_.clip("user_avatar")),
-      start_y_(user_avatar_.clip().y()) {
-    Clip& score_marks = column_.clip("score_marks");
-    for (int mark = 1; mark <= SCORE_MARKS; ++mark) {
-        const int score = mark * POINTS_PER_MARK;
-        add_mark(score_marks, "ScoreLabel", score)->text("txt").set_text(std::to_string(score));
-    }
-}
+      start_y_(user_avatar_.clip().y()) {}
 
 void ScoreManager::update_manager(const Level& level) {
     display_score_ = 0;
@@ -45,11 +43,24 @@ void ScoreManager::update_manager(const Level& level) {
     user_avatar_.clip().set_y(start_y_);
 
     user_avatar_.clip().clip("flying_stars").remove_children();
+    std::array<double, 3> amounts{};
+    for (std::size_t i = 0; i < amounts.size(); ++i) {
+        amounts[i] = std::max(level.moves, 0) * context_.config->score.stars_coef[i];
+    }
+    // The column shows the scores of the level's stars beside them, all three in the window at the start. Marks at
+    // fixed scores would stand between the stars, and the highest would be cut by the arch.
+    points_per_pixel_ = std::max(POINTS_PER_PIXEL, std::ranges::max(amounts) / TOP_MARK_RISE);
+    Clip& score_marks = column_.clip("score_marks");
     Clip& star_marks = column_.clip("star_marks");
+    score_marks.remove_children();
     star_marks.remove_children();
     for (std::size_t i = 0; i < star_labels_.size(); ++i) {
-        const double amount = std::max(level.moves, 0) * context_.config->score.stars_coef[i];
-        star_labels_[i] = {add_mark(star_marks, "StarLabel", amount), amount};
+        star_labels_[i] = {add_mark(star_marks, "StarLabel", amounts[i]), amounts[i]};
+        // On a time level every star is earned with the first point, and there is no score to show.
+        if (amounts[i] > 0) {
+            const ClipPtr mark = add_mark(score_marks, "ScoreLabel", amounts[i]);
+            mark->text("txt").set_text(std::to_string(static_cast<int>(amounts[i])));
+        }
         user_avatar_.star(i).set_visible(false);
     }
     timer_scroll_ = context_.level_scope.every(3s, [this] { scroll_column(); });
@@ -81,7 +92,7 @@ int ScoreManager::get_stars() const {
 
 Point ScoreManager::get_score_pt() const { return score_txt_.stage_bounds().centre(); }
 
-double ScoreManager::height_of(double score) const { return start_y_ - score / POINTS_PER_PIXEL; }
+double ScoreManager::height_of(double score) const { return start_y_ - score / points_per_pixel_; }
 
 ClipPtr ScoreManager::add_mark(Clip& holder, std::string_view clip_name, double score) {
     return holder.add(context_.ui.bundle.make(clip_name), {user_avatar_.clip().x(), height_of(score)});

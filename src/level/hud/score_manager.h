@@ -60,6 +60,8 @@ private:
     UserAvatar user_avatar_;
     /// The picture's height with no points.
     double start_y_;
+    /// The scale of the column, for this level.
+    double points_per_pixel_ = 1;
     std::array<StarMark, 3> star_labels_;
     int display_score_ = 0;
     bool allow_count_ = false;
