@@ -47,6 +47,11 @@ int open_lock_file(const fs::path& store) {
     return file;
 }
 
+std::string too_large(const fs::path& path) {
+    log::warning("{} is larger than any record", path.string());
+    return {};
+}
+
 }  // namespace
 
 std::string shown_path(const fs::path& path) {
@@ -91,6 +96,7 @@ std::optional<std::string> FileStore::read() {
     const Descriptor file(::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat facts {};
     if (!file || ::fstat(file.get(), &facts) != 0 || !S_ISREG(facts.st_mode)) return std::string();
+    if (static_cast<std::uintmax_t>(facts.st_size) > LARGEST_DOCUMENT) return too_large(path_);
     std::string document;
     std::array<char, 1 << 16> chunk{};
     while (document.size() <= LARGEST_DOCUMENT) {
@@ -100,8 +106,7 @@ std::optional<std::string> FileStore::read() {
         if (count == 0) return document;
         document.append(chunk.data(), static_cast<std::size_t>(count));
     }
-    log::warning("{} is larger than any record", path_.string());
-    return std::string();
+    return too_large(path_);
 }
 
 bool FileStore::write(std::string_view document) {
@@ -129,7 +134,8 @@ bool FileStore::write(std::string_view document) {
 std::optional<std::string> FileStore::set_aside() {
     std::error_code error;
     fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
+    // A link that was set aside counts, even when it leads nowhere.
+    for (int number = 1; aside.empty() || fs::exists(fs::symlink_status(aside, error)); ++number) {
         aside = with_suffix(path_, fmt::format(".unreadable-{}", number));
     }
     const bool moved = calls_.rename(path_.c_str(), aside.c_str()) == 0;
