@@ -13,16 +13,36 @@ struct Flaws {
     std::vector<std::size_t> numbers;
 };
 
+/// A text without escapes, control characters or bytes beyond ASCII cannot be wrong.
 bool plain_string(std::string_view literal) {
-    return std::ranges::all_of(literal, [](char letter) {
+    return std::ranges::all_of(literal.substr(1, literal.size() - 2), [](char letter) {
         const auto byte = static_cast<unsigned char>(letter);
         return byte >= 0x20 && byte < 0x80 && letter != '\\';
     });
 }
 
+/// Only an exponent, or more digits than any double has, can take a number out of range.
+bool plain_number(std::string_view literal) {
+    return literal.size() <= 300 && literal.find_first_of("eE") == std::string_view::npos;
+}
+
+bool starts_number(char letter) { return letter == '-' || (letter >= '0' && letter <= '9'); }
+
 bool is_number_letter(char letter) {
-    return (letter >= '0' && letter <= '9') || letter == '-' || letter == '+' || letter == '.' || letter == 'e' ||
-           letter == 'E';
+    return starts_number(letter) || letter == '+' || letter == '.' || letter == 'e' || letter == 'E';
+}
+
+/// Where the text that opens at `at` ends, past its closing quote; nothing when it does not end.
+std::optional<std::size_t> string_end(std::string_view text, std::size_t at) {
+    std::size_t end = at + 1;
+    while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+    if (end >= text.size()) return std::nullopt;
+    return end + 1;
+}
+
+std::size_t number_end(std::string_view text, std::size_t at) {
+    while (at < text.size() && is_number_letter(text[at])) ++at;
+    return at;
 }
 
 /// One pass over the text that replaces each text or number that the library would stop at with one that it reads,
@@ -30,37 +50,29 @@ bool is_number_letter(char letter) {
 /// numbers are exactly those found here.
 Flaws find_flaws(std::string_view text) {
     Flaws flaws;
+    std::size_t copied = 0;
+    // Notes the flaw by the count of its kind so far, and leaves in its place a value that the library reads.
+    const auto check = [&](std::size_t start, std::size_t end, bool plain, std::vector<std::size_t>& flawed,
+                           std::size_t& count, std::string_view by) {
+        const std::string_view literal = text.substr(start, end - start);
+        if (!plain && !Json::accept(literal)) {
+            flawed.push_back(count);
+            flaws.text.append(text.substr(copied, start - copied)).append(by);
+            copied = end;
+        }
+        ++count;
+    };
     std::size_t strings = 0;
     std::size_t numbers = 0;
-    std::size_t copied = 0;
-    const auto replace = [&](std::size_t start, std::size_t end, std::string_view by) {
-        flaws.text.append(text.substr(copied, start - copied)).append(by);
-        copied = end;
-    };
     for (std::size_t at = 0; at < text.size();) {
-        const char letter = text[at];
-        if (letter == '"') {
-            std::size_t end = at + 1;
-            while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
-            if (end >= text.size()) break;
-            const std::string_view literal = text.substr(at, end + 1 - at);
-            if (!plain_string(literal.substr(1, literal.size() - 2)) && !Json::accept(literal)) {
-                flaws.strings.push_back(strings);
-                replace(at, end + 1, R"("")");
-            }
-            ++strings;
-            at = end + 1;
-        } else if (letter == '-' || (letter >= '0' && letter <= '9')) {
-            std::size_t end = at;
-            while (end < text.size() && is_number_letter(text[end])) ++end;
-            const std::string_view literal = text.substr(at, end - at);
-            // Only an exponent, or more digits than any double has, can take a number out of range.
-            const bool may_overflow = literal.size() > 300 || literal.find_first_of("eE") != std::string_view::npos;
-            if (may_overflow && !Json::accept(literal)) {
-                flaws.numbers.push_back(numbers);
-                replace(at, end, "0");
-            }
-            ++numbers;
+        if (text[at] == '"') {
+            const std::optional<std::size_t> end = string_end(text, at);
+            if (!end) break;
+            check(at, *end, plain_string(text.substr(at, *end - at)), flaws.strings, strings, R"("")");
+            at = *end;
+        } else if (starts_number(text[at])) {
+            const std::size_t end = number_end(text, at);
+            check(at, end, plain_number(text.substr(at, end - at)), flaws.numbers, numbers, "0");
             at = end;
         } else {
             ++at;
@@ -183,7 +195,8 @@ private:
     /// Drops what is being read from the member of the innermost record that holds it, and passes over the rest of
     /// it. Without flaws to mend, or without such a record, the text is refused.
     bool cut(bool opening) {
-        const auto record = std::find_if(open_.rbegin(), open_.rend(), [](const Json* open) { return open->is_object(); });
+        const auto record =
+            std::find_if(open_.rbegin(), open_.rend(), [](const Json* open) { return open->is_object(); });
         if (!flaws_ || record == open_.rend()) return false;
         mended_ = true;
         const auto kept = static_cast<std::size_t>(open_.rend() - record);

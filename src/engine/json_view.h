@@ -67,8 +67,8 @@ private:
 };
 
 /// How many records and lists JSON from outside may hold one inside another. A value that stands deeper is refused
-/// by `parse_json`, and dropped by `parse_json_mending` (engine/json.h). The game server keeps to it what it sends back, so that the
-/// game can always read its own record.
+/// by `parse_json`, and dropped by `parse_json_mending` (engine/json.h). The game server keeps to it what it sends
+/// back, so that the game can always read its own record.
 inline constexpr int DEEPEST_JSON = 64;
 
 /// Nothing when the text is not JSON, or is nested too deeply to be copied safely. Of a key given twice, the last

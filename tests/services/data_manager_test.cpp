@@ -150,7 +150,8 @@ TEST_F(LocalStore, OneBadValueCostsOnlyItselfAndTheRecordIsKeptAsideFirst) {
 }
 
 TEST_F(LocalStore, AGameEndedBeforeItHasTheRecordLeavesItStored) {
-    const std::string document = R"({"info": {"money": 7, "levels_passed": [{"level_id": 0, "stars": 3, "score": 10}]}})";
+    const std::string document =
+        R"({"info": {"money": 7, "levels_passed": [{"level_id": 0, "stars": 3, "score": 10}]}})";
     disk.document = document;
     game.emplace(Machine{scheduler, stage, random, test_bundle(), audio, disk, http, system}, Config());
     game.reset();

@@ -28,9 +28,8 @@ DataManager::DataManager(GameData& game_data)
       scope_(game_data.scheduler) {
     relay(document_, SAVE_FAILED, SAVED_AGAIN);
     relay(saves_, SAVES_HELD, SAVED_AGAIN);
-    StoredDocument::Opened opened =
-        document_.open(game_data.config["init_user_data"], game_data.config->hearts_data,
-                                                     game_data.config->langs, program_start_);
+    StoredDocument::Opened opened = document_.open(game_data.config["init_user_data"], game_data.config->hearts_data,
+                                                   game_data.config->langs, program_start_);
     stored_ = std::move(opened.record.record);
     set_aside_ = std::move(opened.set_aside);
     // A device may end a program that is not in front without a word.

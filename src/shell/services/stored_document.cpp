@@ -21,7 +21,7 @@ StoredDocument::StoredDocument(Store& store, Scheduler& scheduler, Contents cont
       scope_(scheduler) {}
 
 StoredDocument::Opened StoredDocument::open(JsonView defaults, const Settings::HeartsData& lives,
-                                              const std::vector<std::string>& langs, UnixTime now) {
+                                            const std::vector<std::string>& langs, UnixTime now) {
     const std::optional<std::string> text = store_.read();
     if (!text) return {};
     std::optional<MendedJson> read = parse_json_mending(*text);
