@@ -133,7 +133,7 @@ void mend_results(Mender& mender, Json& results) {
     }
 }
 
-/// A language that the game does not have is its first.
+/// A language that the game does not have becomes the new player's.
 void mend_lang(Mender& mender, Json& record, const Json& defaults, const std::vector<std::string>& langs) {
     const auto found = record.find("lang");
     if (found == record.end() || !found->is_string()) return;
