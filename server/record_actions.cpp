@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "config/record_keys.h"
+#include "engine/json_view.h"
 #include "server/actions.h"
 #include "server/payments.h"
 
@@ -78,9 +79,16 @@ bool fits_record(const std::string& key, const Json& value) {
     return range == std::end(RANGES) || range->holds(value);
 }
 
-/// A save is checked before it is applied, so that what it plants cannot break the game's rules later.
+/// The game finds its record in the reply to `init`, so a key of the record stands two levels down, and its reader
+/// goes no deeper than `DEEPEST_JSON`. The save itself came through the same reader, so nothing else in it could
+/// be refused at the next start.
+constexpr int RECORD_DEPTH_IN_REPLY = 2;
+
+/// A save is checked before it is applied, so that what it plants cannot break the game's rules later, nor keep the
+/// game from reading the record back.
 void check_changes(const Json& changes) {
     for (const auto& [key, value] : changes.items()) {
+        if (RECORD_DEPTH_IN_REPLY + nesting(value) > DEEPEST_JSON) throw Refusal(key + " is nested too deeply");
         const bool known = find_record_key(key) != nullptr;
         if (known && !fits_record(key, value)) throw Refusal(key + " has the wrong type or range");
         if (!known && json_text(value).size() > LARGEST_UNKNOWN_KEY) {

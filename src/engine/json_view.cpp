@@ -10,7 +10,6 @@ namespace {
 
 constexpr double LARGEST_NUMBER = 1e15;
 constexpr double LARGEST_INTEGER = 1e9;
-constexpr int DEEPEST_NESTING = 64;
 
 }  // namespace
 
@@ -75,62 +74,6 @@ std::vector<std::string> JsonView::texts() const {
 
 std::vector<int> JsonView::integers() const {
     return list([](JsonView item) { return item.integer(); });
-}
-
-std::optional<Json> parse_json(std::string_view text) {
-    bool too_deep = false;
-    const auto watch_depth = [&](int depth, Json::parse_event_t, Json&) {
-        too_deep = too_deep || depth > DEEPEST_NESTING;
-        return !too_deep;
-    };
-    Json value = Json::parse(text, watch_depth, false);
-    if (too_deep || value.is_discarded()) return std::nullopt;
-    return std::optional<Json>(std::in_place, std::move(value));
-}
-
-namespace {
-
-/// Finds where the text stops being JSON, and whether that is only a number out of range.
-struct ErrorFinder : nlohmann::json_sax<Json> {
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return true; }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return true; }
-    bool start_array(std::size_t) override { return true; }
-    bool end_array() override { return true; }
-    bool parse_error(std::size_t at, const std::string& token, const nlohmann::detail::exception& error) override {
-        const bool overflow = error.id == 406;
-        const std::size_t start = overflow ? std::string_view(text).rfind(token, at) : std::string::npos;
-        if (start != std::string::npos) number = {start, token.size()};
-        return false;
-    }
-
-    std::string text;
-    std::optional<std::pair<std::size_t, std::size_t>> number;
-};
-
-constexpr int MOST_OVERFLOWS = 1000;
-
-}  // namespace
-
-std::optional<Json> parse_json_past_overflow(std::string_view text) {
-    std::optional<Json> value = parse_json(text);
-    ErrorFinder finder;
-    finder.text = text;
-    for (int overflows = 0; !value && overflows < MOST_OVERFLOWS; ++overflows) {
-        finder.number.reset();
-        Json::sax_parse(finder.text, &finder);
-        if (!finder.number) return std::nullopt;
-        finder.text.replace(finder.number->first, finder.number->second, "null");
-        value = parse_json(finder.text);
-    }
-    return value;
 }
 
 std::string json_text(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }

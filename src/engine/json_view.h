@@ -66,10 +66,17 @@ private:
     const Json* value_ = nullptr;
 };
 
-/// Nothing when the text is not JSON, or is nested too deeply to be copied safely.
+/// How many records and lists JSON from outside may hold one inside another. A value that stands deeper is refused
+/// by `parse_json`, and dropped by `parse_json_mending` (engine/json.h). The game server keeps to it what it sends
+/// back, so that the game can always read its own record.
+inline constexpr int DEEPEST_JSON = 64;
+
+/// Nothing when the text is not JSON, or is nested too deeply to be copied safely. Of a key given twice, the last
+/// value counts.
 std::optional<Json> parse_json(std::string_view text);
-/// The same, but a number too large to be read is null, rather than spoiling the whole text.
-std::optional<Json> parse_json_past_overflow(std::string_view text);
+
+/// How many levels of records and lists a value holds below itself: 0 for a number, a text or an empty list.
+int nesting(const Json& value);
 /// Bytes that are not UTF-8 are replaced rather than refused.
 std::string json_text(const Json& value);
 /// The value as a record to write into: anything else is first replaced by an empty one.

@@ -2,13 +2,14 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/files.h"
 #include "engine/log.h"
 
 namespace pendrake {
@@ -31,6 +32,9 @@ StoreFault fault_of(int error) {
 
 fs::path with_suffix(fs::path path, std::string_view suffix) { return path += suffix; }
 
+/// Far more than a record holds, which is a few kilobytes. A million results of levels take some 45 MB.
+constexpr std::size_t LARGEST_DOCUMENT = std::size_t{64} << 20;
+
 int open_file(const char* path, int flags) { return ::open(path, flags | O_CLOEXEC, S_IRUSR | S_IWUSR); }
 
 /// The lock has a file of its own, because the store's file is another one after every write.
@@ -41,6 +45,11 @@ int open_lock_file(const fs::path& store) {
     // A folder that could not be made says more than the missing file in it.
     if (file < 0 && not_made) errno = not_made.value();
     return file;
+}
+
+std::string too_large(const fs::path& path) {
+    log::warning("{} is larger than any record", path.string());
+    return {};
 }
 
 }  // namespace
@@ -78,11 +87,26 @@ FileStore::FileStore(const fs::path& path, Calls calls)
 std::optional<std::string> FileStore::read() {
     std::error_code ignored;
     if (fs::symlink_status(path_, ignored).type() == fs::file_type::not_found) return std::nullopt;
-    try {
-        return read_file(path_);
-    } catch (const DataError&) {
+    // Only a plain file is read: a device would be read without end, and a pipe would keep the game waiting. Neither
+    // is opened at all, and whatever is there is set aside like any document that cannot be read.
+    if (fs::status(path_, ignored).type() != fs::file_type::regular) {
+        log::warning("{} is not a file", path_.string());
         return std::string();
     }
+    const Descriptor file(::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat facts {};
+    if (!file || ::fstat(file.get(), &facts) != 0 || !S_ISREG(facts.st_mode)) return std::string();
+    if (static_cast<std::uintmax_t>(facts.st_size) > LARGEST_DOCUMENT) return too_large(path_);
+    std::string document;
+    std::array<char, 1 << 16> chunk{};
+    while (document.size() <= LARGEST_DOCUMENT) {
+        const ssize_t count = ::read(file.get(), chunk.data(), chunk.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return std::string();
+        if (count == 0) return document;
+        document.append(chunk.data(), static_cast<std::size_t>(count));
+    }
+    return too_large(path_);
 }
 
 bool FileStore::write(std::string_view document) {
@@ -110,7 +134,8 @@ bool FileStore::write(std::string_view document) {
 std::optional<std::string> FileStore::set_aside() {
     std::error_code error;
     fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
+    // A link that was set aside counts, even when it leads nowhere.
+    for (int number = 1; aside.empty() || fs::exists(fs::symlink_status(aside, error)); ++number) {
         aside = with_suffix(path_, fmt::format(".unreadable-{}", number));
     }
     const bool moved = calls_.rename(path_.c_str(), aside.c_str()) == 0;

@@ -54,7 +54,8 @@ public:
     /// has the lock, or the folder cannot be written.
     explicit FileStore(const std::filesystem::path& path, Calls calls = {});
 
-    /// A file that is there but cannot be read is an empty document, which makes no sense.
+    /// A file that is there but cannot be read is an empty document, which makes no sense. So is anything there that is
+    /// not a plain file, and a file far larger than any record.
     std::optional<std::string> read() override;
     bool write(std::string_view document) override;
     StoreFault fault() const override { return fault_; }

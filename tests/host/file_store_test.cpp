@@ -1,6 +1,10 @@
 #include "host/file_store.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <fstream>
 
 #include "engine/files.h"
 #include "support/test_machine.h"
@@ -90,6 +94,40 @@ TEST_F(FileStoreTest, NothingIsWrittenOverADocumentThatCannotBeSetAside) {
     store.set_aside();
     EXPECT_FALSE(store.write("new"));
     EXPECT_EQ(read_file(file), "rubbish");
+}
+
+/// A device would be read without end, and a pipe would keep the game waiting for ever.
+TEST_F(FileStoreTest, WhatIsNoPlainFileIsSetAsideUnread) {
+    const std::pair<const char*, std::function<void()>> things[] = {
+        {"a link to a device", [this] { std::filesystem::create_symlink("/dev/zero", file); }},
+        {"a pipe", [this] { ASSERT_EQ(::mkfifo(file.c_str(), S_IRUSR | S_IWUSR), 0); }},
+        {"a folder", [this] { std::filesystem::create_directory(file); }},
+        {"a link to nothing", [this] { std::filesystem::create_symlink(folder.path() / "gone", file); }},
+        {"a file larger than any record",
+         [this] {
+             std::ofstream{file};
+             std::filesystem::resize_file(file, std::size_t{65} << 20);
+         }},
+    };
+    std::filesystem::create_directories(file.parent_path());
+    int number = 0;
+    for (const auto& [name, put] : things) {
+        SCOPED_TRACE(name);
+        put();
+        FileStore store(file);
+        EXPECT_EQ(store.read(), "");
+        EXPECT_TRUE(store.set_aside());
+        const std::filesystem::path aside = file.string() + fmt::format(".unreadable-{}", ++number);
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(aside)));
+        EXPECT_TRUE(store.write("progress"));
+        EXPECT_EQ(store.read(), "progress");
+        std::filesystem::remove(file);
+    }
+
+    // A link to a file is that file.
+    write_file(folder.path() / "elsewhere.json", "progress");
+    std::filesystem::create_symlink(folder.path() / "elsewhere.json", file);
+    EXPECT_EQ(FileStore(file).read(), "progress");
 }
 
 }  // namespace

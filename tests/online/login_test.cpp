@@ -208,8 +208,17 @@ TEST(PlantedRecord, DoesNotReachTheGame) {
     server::ServerFixture server;
     OnlineGame game(server, "vk");
     EXPECT_EQ(server.act("1000", R"({"save": true, "bonuses": {"hammer": 3, "broom": -5}})"), nullptr);
+    // What the server keeps, however deep, the game reads back at the next start.
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    for (const char* key : {"achievements", "motto"}) {
+        const std::string save = fmt::format(R"({{"save": true, "{}": {}}})", key, nested(DEEPEST_JSON));
+        EXPECT_EQ(server.act("1000", save), nullptr) << key;
+    }
+    EXPECT_EQ(server.act("1000", R"({"save": true, "motto": )" + nested(DEEPEST_JSON - 1) + "}")["success"], true);
     game.log_in();
+    EXPECT_EQ(game.state()["scene"], "MAP");
     EXPECT_EQ(game.record()["bonuses"]["broom"], 3);
+    EXPECT_TRUE(game.record().contains("motto"));
 }
 
 TEST(VkShop, ShowsItsPricesWithoutASignInTheMiddleOfTheirButtons) {

@@ -76,6 +76,8 @@ TEST_F(Server, RefusesBadRequestsAndChangesNothing) {
         {R"({"save": true, "lang": ")" + std::string(100, 'e') + R"("})"},
         {Json{{"save", true}, {"motto", std::string(16 * 1024, 'x')}}.dump()},
         {Json{{"save", true}, {"levels_passed", Json(1001, Json::object())}}.dump()},
+        // Read back inside the reply to `init`, this would stand deeper than the game reads.
+        {R"({"save": true, "achievements": )" + std::string(DEEPEST_JSON, '[') + std::string(DEEPEST_JSON, ']') + "}"},
         // Every proof of another player's session, of none, or of one that the network did not sign.
         {save, {{"auth_key", session_of("2").at("auth_key")}}},
         {save, {{"auth_key", ""}}},

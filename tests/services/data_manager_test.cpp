@@ -128,6 +128,15 @@ TEST_F(LocalStore, OneBadValueCostsOnlyItselfAndTheRecordIsKeptAsideFirst) {
         {R"("hearts_info": {"hearts": 1, "delta": 0, "timestamp": -7})",
          R"({"hearts_info": {"hearts": 1, "delta": 0, "timestamp": 1799990999}})"_json},
         {R"("tutorials_shown": 4)", R"({"tutorials_shown": {"empty": true}})"_json},
+        {R"("money": 1.5)", R"({"money": 2})"_json},
+        {R"("lang": "xx")", R"({"lang": "en"})"_json},
+        {R"("lang": ")" + std::string(10 << 20, 'x') + '"', R"({"lang": "en"})"_json},
+        {R"("lang": "\ud800")", R"({"lang": "en"})"_json},
+        {R"("lang": "fr", "lang": "\udc00 \ud800")", R"({"lang": "fr"})"_json},
+        {R"("zz": )" + std::string(100'000, '[') + std::string(100'000, ']'), Json::object()},
+        {R"("achievements": )" + std::string(64, '[') + std::string(64, ']'), Json::object()},
+        {R"("achievements": {"a": [1, {"b": )" + std::string(70, '[') + std::string(70, ']') + "}]}",
+         R"({"achievements": {"a": [1, {}]}})"_json},
     };
     for (const auto& [bad, expected] : cases) {
         SCOPED_TRACE(bad);
@@ -137,11 +146,38 @@ TEST_F(LocalStore, OneBadValueCostsOnlyItselfAndTheRecordIsKeptAsideFirst) {
     }
     // The copy set aside is then the only one of the wins.
     expect_mended(R"({"info": {"levels_passed": {"0": {"stars": 3}}}})", R"({"levels_passed": []})"_json);
+    expect_mended(R"({"info": {)" + won + R"(}, "info": 5})", Json::parse("{" + won + "}"));
+}
+
+TEST_F(LocalStore, AGameEndedBeforeItHasTheRecordLeavesItStored) {
+    const std::string document =
+        R"({"info": {"money": 7, "levels_passed": [{"level_id": 0, "stars": 3, "score": 10}]}})";
+    disk.document = document;
+    game.emplace(Machine{scheduler, stage, random, test_bundle(), audio, disk, http, system}, Config());
+    game.reset();
+    EXPECT_EQ(Json::parse(disk.document.value()), Json::parse(document));
+}
+
+/// The list is read by place, so an entry that no game writes is the result of the level at that place.
+TEST_F(LocalStore, EveryLevelCountedAsPassedStaysPassed) {
+    const Json won = R"({"level_id": 0, "stars": 2, "score": 10})"_json;
+    const std::pair<const char*, Json> cases[] = {
+        {R"({"level_id": 1000000000, "stars": 3, "score": 20})", R"({"level_id": 1, "stars": 3, "score": 20})"_json},
+        {R"({"level_id": -3, "stars": 3, "score": 20})", R"({"level_id": 1, "stars": 3, "score": 20})"_json},
+        {R"({"level_id": 0, "stars": 2.5, "score": 20})", R"({"level_id": 1, "stars": 3, "score": 20})"_json},
+        {"null", R"({"level_id": 1, "stars": 0, "score": 0})"_json},
+        {"[7]", R"({"level_id": 1, "stars": 0, "score": 0})"_json},
+    };
+    for (const auto& [bad, expected] : cases) {
+        SCOPED_TRACE(bad);
+        expect_mended(fmt::format(R"({{"info": {{"levels_passed": [{}, {}, {}]}}}})", won.dump(), bad,
+                                  R"({"level_id": 2, "stars": 1, "score": 5})"),
+                      {{"levels_passed", {won, expected, R"({"level_id": 2, "stars": 1, "score": 5})"_json}}});
+    }
 }
 
 TEST_F(LocalStore, WhatIsNoRecordIsSetAsideAndThePlayerToldWhere) {
-    const std::string too_deep = R"({"info": {"a": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}}";
-    const std::string documents[] = {"", R"({"info": {"money": 7)", "[]", R"({"info": 3})", too_deep};
+    const std::string documents[] = {"", R"({"info": {"money": 7)", "[]", R"({"info": 3})", R"({"info": "\ud800"})"};
     for (const std::string& document : documents) {
         disk.document = document;
         told.clear();

@@ -28,8 +28,8 @@ DataManager::DataManager(GameData& game_data)
       scope_(game_data.scheduler) {
     relay(document_, SAVE_FAILED, SAVED_AGAIN);
     relay(saves_, SAVES_HELD, SAVED_AGAIN);
-    StoredDocument::Opened opened =
-        document_.open(game_data.config["init_user_data"], game_data.config->hearts_data, program_start_);
+    StoredDocument::Opened opened = document_.open(game_data.config["init_user_data"], game_data.config->hearts_data,
+                                                   game_data.config->langs, program_start_);
     stored_ = std::move(opened.record.record);
     set_aside_ = std::move(opened.set_aside);
     // A device may end a program that is not in front without a word.
@@ -45,6 +45,7 @@ void DataManager::load_user_data(std::function<void(std::optional<UserData>)> ca
     if (game_data_.loading_params.is_guest()) {
         const bool anew = !stored_.loaded() || game_data_.config->clear_cookies;
         record_in_store_ = true;
+        document_.forget_record();
         callback(anew ? new_user_data() : std::exchange(stored_, {}));
         // The new record, or the mended one, is on the device from the start.
         flush();

@@ -1,10 +1,12 @@
 #include "shell/services/record_repair.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "config/record_keys.h"
 #include "engine/json.h"
+#include "engine/strings.h"
 
 namespace pendrake {
 namespace {
@@ -28,14 +30,17 @@ public:
         mend(name);
     }
 
-    /// A number brought into [lowest, highest].
+    /// A number brought to the nearest whole one in [lowest, highest]: every number that the record counts is whole.
     void clamp(Json& record, const std::string& key, std::int64_t lowest, std::int64_t highest,
                const std::string& name) {
         const auto found = record.find(key);
         if (found == record.end() || !found->is_number()) return;
         const double value = found->get<double>();
-        if (value >= static_cast<double>(lowest) && value <= static_cast<double>(highest)) return;
-        *found = value < static_cast<double>(lowest) ? lowest : highest;
+        const bool whole = value == std::round(value);
+        if (whole && value >= static_cast<double>(lowest) && value <= static_cast<double>(highest)) return;
+        *found = std::clamp(static_cast<std::int64_t>(std::clamp(std::round(value), static_cast<double>(lowest),
+                                                                 static_cast<double>(highest))),
+                            lowest, highest);
         mend(name);
     }
 
@@ -109,9 +114,40 @@ void mend_lives(Mender& mender, Json& hearts, const Json& defaults, const Settin
     }
 }
 
+/// The list is indexed by level, so each entry is the result of the level at its place: one that says another level
+/// is mended to say its own, and one that is no result at all is a level passed without stars. So the player keeps
+/// every level counted as passed.
+void mend_results(Mender& mender, Json& results) {
+    const std::string name = "levels_passed";
+    std::int64_t level_id = 0;
+    for (Json& result : results) {
+        if (!result.is_object()) {
+            result = {{"level_id", level_id}, {"stars", 0}, {"score", 0}};
+            mender.mend(name);
+        }
+        for (const char* key : {"level_id", "stars", "score"}) mender.shape({}, result, key, RecordShape::number, name);
+        mender.clamp(result, "level_id", level_id, level_id, name);
+        mender.clamp(result, "stars", 0, MOST_STARS, name);
+        mender.clamp(result, "score", 0, MOST_COINS, name);
+        ++level_id;
+    }
+}
+
+/// A language that the game does not have becomes the new player's.
+void mend_lang(Mender& mender, Json& record, const Json& defaults, const std::vector<std::string>& langs) {
+    const auto found = record.find("lang");
+    if (found == record.end() || !found->is_string()) return;
+    const std::string lang = upper_case(found->get_ref<const std::string&>());
+    if (std::ranges::any_of(langs, [&](const std::string& known) { return upper_case(known) == lang; })) return;
+    const JsonView fallback = JsonView(defaults)["lang"];
+    *found = fallback.json().is_string() ? fallback.text() : (langs.empty() ? std::string("en") : langs.front());
+    mender.mend("lang");
+}
+
 }  // namespace
 
-RepairedRecord repair_record(Json record, JsonView defaults, const Settings::HeartsData& lives, UnixTime now) {
+RepairedRecord repair_record(Json record, JsonView defaults, const Settings::HeartsData& lives,
+                             const std::vector<std::string>& langs, UnixTime now) {
     Mender mender;
     const Json& top_defaults = defaults.json();
     for (const auto& [key, shape] : record_keys()) {
@@ -119,6 +155,7 @@ RepairedRecord repair_record(Json record, JsonView defaults, const Settings::Hea
         mender.shape(top_defaults, record, name, shape, name);
     }
 
+    mend_lang(mender, record, top_defaults, langs);
     mender.clamp(record, "money", 0, MOST_COINS, "money");
     mender.clamp(record, "score", 0, MOST_COINS, "score");
 
@@ -133,14 +170,8 @@ RepairedRecord repair_record(Json record, JsonView defaults, const Settings::Hea
         }
     }
 
-    if (record.contains("levels_passed")) {
-        mender.each_record(record["levels_passed"], "levels_passed", [&](Json& result) {
-            for (const char* key : {"level_id", "stars", "score"})
-                mender.shape({}, result, key, RecordShape::number, "levels_passed");
-            mender.clamp(result, "stars", 0, MOST_STARS, "levels_passed");
-            mender.clamp(result, "score", 0, MOST_COINS, "levels_passed");
-        });
-    }
+    if (record.contains("levels_passed") && record["levels_passed"].is_array())
+        mend_results(mender, record["levels_passed"]);
 
     if (record.contains("stars_info")) {
         mender.each_record(record["stars_info"], "stars_info", [&](Json& level) {

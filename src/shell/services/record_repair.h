@@ -16,8 +16,9 @@ struct RepairedRecord {
 };
 
 /// Each value that makes no sense costs only itself: one of the wrong type falls back to its default, or goes when
-/// there is none, and a number that cannot be is brought to the nearest one that can. Keys that the record lacks stay
-/// missing, and keys that this version does not know stay as they are.
-RepairedRecord repair_record(Json record, JsonView defaults, const Settings::HeartsData& lives, UnixTime now);
+/// there is none, and a number, a language or a level's result that cannot be is brought to the nearest one that can.
+/// Keys that the record lacks stay missing, and keys that this version does not know stay as they are.
+RepairedRecord repair_record(Json record, JsonView defaults, const Settings::HeartsData& lives,
+                             const std::vector<std::string>& langs, UnixTime now);
 
 }  // namespace pendrake

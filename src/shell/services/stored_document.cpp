@@ -20,11 +20,13 @@ StoredDocument::StoredDocument(Store& store, Scheduler& scheduler, Contents cont
       rest_(std::make_unique<Json>(Json::object())),
       scope_(scheduler) {}
 
-StoredDocument::Opened StoredDocument::open(JsonView defaults, const Settings::HeartsData& lives, UnixTime now) {
+StoredDocument::Opened StoredDocument::open(JsonView defaults, const Settings::HeartsData& lives,
+                                            const std::vector<std::string>& langs, UnixTime now) {
     const std::optional<std::string> text = store_.read();
     if (!text) return {};
-    const std::optional<Json> whole = parse_json(*text);
-    Json document = whole ? *whole : parse_json_past_overflow(*text).value_or(nullptr);
+    std::optional<MendedJson> read = parse_json_mending(*text);
+    const bool whole = read && !read->mended;
+    Json document = read ? std::move(read->value) : nullptr;
     if (!document.is_object() || (document.contains("info") && !document["info"].is_object()))
         return {.set_aside = set_aside(true)};
 
@@ -32,18 +34,24 @@ StoredDocument::Opened StoredDocument::open(JsonView defaults, const Settings::H
     if (bad_unsent) document.erase("unsent_saves");
     Opened opened;
     if (document.contains("info")) {
-        opened.record = repair_record(std::move(document["info"]), defaults, lives, now);
-        document.erase("info");
+        opened.record = repair_record(std::move(document["info"]), defaults, lives, langs, now);
+        // Until the game takes the record, it stays in the document as it is, also when the game ends before that.
+        document["info"] = opened.record.record.json();
     }
     *rest_ = std::move(document);
     if (!whole || !opened.record.mended.empty() || bad_unsent) {
-        log::warning("the stored record has been mended: {}", join(opened.record.mended, ", "));
+        std::vector<std::string> mended = opened.record.mended;
+        if (!whole) mended.emplace_back("what could not be read");
+        if (bad_unsent) mended.emplace_back("unsent_saves");
+        log::warning("the stored record has been mended: {}", join(mended, ", "));
         opened.set_aside = set_aside(false);
         return opened;
     }
     written_ = *text;
     return opened;
 }
+
+void StoredDocument::forget_record() { rest_->erase("info"); }
 
 std::optional<SetAside> StoredDocument::set_aside(bool whole) {
     const std::optional<std::string> copy = store_.set_aside();

@@ -30,9 +30,12 @@ public:
 
     /// Reads the document. One value that makes no sense costs only that value, but the document as it was is set
     /// aside first, and so is one that cannot be read at all.
-    Opened open(JsonView defaults, const Settings::HeartsData& lives, UnixTime now);
-    /// The document as it was read, without the live record.
+    Opened open(JsonView defaults, const Settings::HeartsData& lives, const std::vector<std::string>& langs,
+                UnixTime now);
+    /// The document as it was read, with the record as it was mended, until `forget_record`.
     const Json& rest() const { return *rest_; }
+    /// The game has taken the record, and keeps it in the document from now on.
+    void forget_record();
     /// Writes what the document should hold, if that has changed. False when it could not be written.
     bool flush();
     /// Writes, and tells the player when that fails: at once, and again at most every 2 minutes while it lasts.
