@@ -178,3 +178,56 @@ TEST(RefusedStore, TheStartUpScreenSaysWhyTheGameGoesNoFurther) {
 
 }  // namespace
 }  // namespace pendrake
+
+namespace pendrake {
+namespace {
+
+/// Where a part is seen on the stage.
+Rect seen(const Clip& root, std::string_view name) {
+    const Node* node = find_in_view(root, name);
+    return node ? node->stage_bounds() : Rect{};
+}
+
+TEST_F(MainTest, WhileProgressCannotBeWrittenASignStaysBesideTheBarsAndBringsTheLineBack) {
+    set_levels_passed(1);
+    start();
+    const Clip& root = session->stage.root();
+    store.full = true;
+    game_data().utils->bonus_buy({.bonus_id = BonusId::broom, .amount = 1});
+    wait(1s);
+    EXPECT_THAT(text("txt"), testing::HasSubstr("the disk is full"));
+    const std::pair<const char*, std::vector<const char*>> screens[] = {
+        {"the map", {"user_hearts", "user_money", "button_options"}},
+        {"a level", {"left_panel", "button_menu", "playing_field_holder"}},
+    };
+    for (const auto& [screen, bars] : screens) {
+        SCOPED_TRACE(screen);
+        if (std::string_view(screen) == "a level") {
+            click("level_item_2/level_icon", 1500ms);
+            ASSERT_EQ(state()["scene"], "GAMEPLAY");
+            click("store_sign");
+        }
+        for (const char* bar : bars) {
+            ASSERT_FALSE(seen(root, bar).empty()) << bar;
+            EXPECT_FALSE(seen(root, "store_sign").overlaps(seen(root, bar))) << bar;
+            // The board is seen whole only once the line has gone.
+            if (std::string_view(bar) != "playing_field_holder") {
+                EXPECT_FALSE(seen(root, "StoreNotice").overlaps(seen(root, bar))) << bar;
+            }
+        }
+        wait(1min);
+        EXPECT_FALSE(shows("StoreNotice")) << "the line goes";
+        EXPECT_TRUE(shows("store_sign")) << "the sign stays";
+    }
+
+    click("store_sign");
+    EXPECT_THAT(text("txt"), testing::HasSubstr("the disk is full"));
+    store.full = false;
+    wait(10s);
+    EXPECT_FALSE(shows("store_sign"));
+    EXPECT_THAT(text("txt"), testing::HasSubstr("saved again"));
+    EXPECT_EQ(stored(), record());
+}
+
+}  // namespace
+}  // namespace pendrake
