@@ -1,6 +1,7 @@
 #include <ranges>
 
 #include "engine/display/lookout.h"
+#include "engine/display/text_field.h"
 #include "shell/full_screen_source.h"
 #include "shell/services/data_manager.h"
 #include "shell/services/game_utils.h"
@@ -159,21 +160,35 @@ TEST_F(MainTest, EveryWordOnTheProgressFitsInEveryLanguage) {
     }
 }
 
-TEST(RefusedStore, TheStartUpScreenSaysWhyTheGameGoesNoFurther) {
+TEST(RefusedStore, TheStartUpScreenSaysWhyTheGameGoesNoFurtherInALineToRead) {
     MemoryStore store;
     Startup startup = Options().startup(test_bundle());
-    startup.refused_store = SaveFailure{StoreFault::unwritable, "~/.local/share/pendrake"};
+    const std::string folder = "/home/somebody-with-a-long-name/.local/share/pendrake";
+    startup.refused_store = SaveFailure{StoreFault::unwritable, folder};
     HeadlessGame game(test_bundle(), store, startup, {});
     Driver driver(game, 1);
     game.wait(3s);
     EXPECT_EQ(game.main.game(), nullptr);
-    std::string said;
+    Json said;
     const Json shown = driver.execute("texts");
     for (const Json& field : shown["texts"]) {
-        if (field["name"] == "status_txt") said = field["text"];
+        if (field["name"] == "status_txt") said = field;
     }
-    EXPECT_EQ(said, "The game cannot start: ~/.local/share/pendrake cannot be written, so no progress could be kept.");
+    EXPECT_EQ(said["text"], "The game cannot start: " + folder + " cannot be written, so no progress could be kept.");
     EXPECT_EQ(store.document, std::nullopt);
+
+    // Every reason, in every language, on the same line.
+    const LanguageTable language = startup.read_tables(startup.config).language;
+    TextField& line = game.main.game_data().stage.root().text("status_txt");
+    for (const char* lang : {"en", "ru", "fr", "de"}) {
+        for (const char* reason : {"full", "unwritable", "in_use", "other"}) {
+            const Phrase* phrase = language.find({"game", "cannot_start", reason}, lang);
+            ASSERT_NE(phrase, nullptr) << lang << " " << reason;
+            line.set_text(format_phrase(phrase->text, {folder}, lang));
+            EXPECT_TRUE(line.fits()) << line.text();
+            EXPECT_GE(line.fitted_size(), 20) << line.text();
+        }
+    }
 }
 
 }  // namespace
