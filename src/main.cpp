@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
 #include "engine/assets/bundle.h"
@@ -38,9 +39,14 @@ void run_window(const Options& options, WindowSettings window_settings, const St
     SdlAudio audio;
     CurlHttp http;
     Main shell({scheduler, stage, random, bundle, audio, store, http, window}, startup);
-    const LastWords save_first([&shell] { shell.game_data().data_manager->flush(); });
+    const LastWords save_first([&shell] {
+        if (const auto lost = shell.game_data().data_manager->unkept()) fmt::print(stderr, "pendrake: {}\n", *lost);
+    });
     window.run(scheduler, stage, http);
     http.drain();
+    // Progress that could not be kept is a failure, however the window was closed.
+    if (const std::optional<std::string> lost = shell.game_data().data_manager->unkept())
+        throw std::runtime_error(*lost);
 }
 
 /// A folder that cannot keep the record is told in the window as well, and the game goes no further.

@@ -29,6 +29,10 @@ GLYPHS = {
     "right": Glyph(solid="M19 0Q11-10 1-16V-6.5H-16Q-18 0-16 6.5H1V16Q11 10 19 0Z"),
     "up": Glyph(solid="M0-19Q-10-11-16-1H-6.5V16Q0 18 6.5 16V-1H16Q10-11 0-19Z"),
     "down": Glyph(solid="M0 19Q-10 11-16 1H-6.5V-16Q0-18 6.5-16V1H16Q10 11 0 19Z"),
+    # The book that the player's progress is written in, with its label and the edge of its pages.
+    "record": Glyph(solid="M-16-15A4 4 0 0 1-12-19H16V19H-12A4 4 0 0 1-16 15ZM-10-16H-7.5V16H-10Z"
+                          "M-4 12.5H13V15H-4ZM2.0 -17.0L3.6 -12.8L8.2 -12.5L4.7 -9.6L5.8 -5.2L2.0 -7.7L-1.8 -5.2L-0.7 -9.6L-4.2 -12.5L0.4 -12.8Z"),
+    "cloud": Glyph(solid="M-12 14A8 8 0 0 1-13-2A9 9 0 0 1 2-9A10 10 0 0 1 19 2A6 6 0 0 1 15 14Z"),
 }
 INK = "#3a1040"
 

@@ -76,11 +76,11 @@ FileStore::FileStore(const fs::path& path, Calls calls)
     : path_(fs::absolute(path)), calls_(std::move(calls)), lock_(open_lock_file(path_)) {
     if (!lock_) {
         throw StoreError(fmt::format("cannot keep progress in {}: {}", path_.string(), last_error()), fault_of(errno),
-                         folder());
+                         path_.parent_path().lexically_normal().string());
     }
     if (::flock(lock_.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         throw StoreError(fmt::format("another copy of the game is already running on {}", path_.string()),
-                         StoreFault::in_use, folder());
+                         StoreFault::in_use, path_.parent_path().lexically_normal().string());
     }
 }
 

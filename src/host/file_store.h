@@ -16,7 +16,7 @@ struct StoreError : std::runtime_error {
         : std::runtime_error(message), fault(fault), folder(std::move(folder)) {}
 
     StoreFault fault;
-    /// As the player would look for it.
+    /// The whole path: the game stops for it, and "~" alone tells a player nothing.
     std::string folder;
 };
 

@@ -192,6 +192,7 @@ void Main::show_start_up_text(const TextKey& key) {
     const std::string lang = game_data_.platformApi->start_lang();
     if (const Phrase* phrase = language.find(key, lang)) {
         clip_->text("status_txt").set_text(format_phrase(phrase->text, key.values, lang));
+        clip_->part("status_plaque").set_visible(true);
     }
 }
 

@@ -72,6 +72,19 @@ TEST_F(FileStoreTest, ASecondCopyIsRefusedUntilTheFirstHasEnded) {
     EXPECT_EQ(FileStore(file).read(), "progress");
 }
 
+TEST_F(FileStoreTest, ARefusalNamesTheWholeFolderAlsoWhenItIsTheHomeFolder) {
+    const FileStore first(file);
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    setenv("HOME", file.parent_path().c_str(), 1);
+    try {
+        const FileStore second(file);
+        ADD_FAILURE() << "a second copy is refused";
+    } catch (const StoreError& error) {
+        EXPECT_EQ(error.folder, file.parent_path().string());
+    }
+    setenv("HOME", home.c_str(), 1);
+}
+
 TEST_F(FileStoreTest, WhatIsSetAsideIsNeverOverwritten) {
     FileStore store(file);
     for (const char* rubbish : {"first", "second"}) {

@@ -1,6 +1,7 @@
 #include <ranges>
 
 #include "engine/display/lookout.h"
+#include "engine/display/text_field.h"
 #include "shell/full_screen_source.h"
 #include "shell/services/data_manager.h"
 #include "shell/services/game_utils.h"
@@ -159,21 +160,88 @@ TEST_F(MainTest, EveryWordOnTheProgressFitsInEveryLanguage) {
     }
 }
 
-TEST(RefusedStore, TheStartUpScreenSaysWhyTheGameGoesNoFurther) {
+TEST(RefusedStore, TheStartUpScreenSaysWhyTheGameGoesNoFurtherInALineToRead) {
     MemoryStore store;
     Startup startup = Options().startup(test_bundle());
-    startup.refused_store = SaveFailure{StoreFault::unwritable, "~/.local/share/pendrake"};
+    const std::string folder = "/home/somebody-with-a-long-name/.local/share/pendrake";
+    startup.refused_store = SaveFailure{StoreFault::unwritable, folder};
     HeadlessGame game(test_bundle(), store, startup, {});
     Driver driver(game, 1);
     game.wait(3s);
     EXPECT_EQ(game.main.game(), nullptr);
-    std::string said;
+    Json said;
     const Json shown = driver.execute("texts");
     for (const Json& field : shown["texts"]) {
-        if (field["name"] == "status_txt") said = field["text"];
+        if (field["name"] == "status_txt") said = field;
     }
-    EXPECT_EQ(said, "The game cannot start: ~/.local/share/pendrake cannot be written, so no progress could be kept.");
+    EXPECT_EQ(said["text"], "The game cannot start: " + folder + " cannot be written, so no progress could be kept.");
     EXPECT_EQ(store.document, std::nullopt);
+
+    // Every reason, in every language, on the same line.
+    const LanguageTable language = startup.read_tables(startup.config).language;
+    TextField& line = game.main.game_data().stage.root().text("status_txt");
+    for (const char* lang : {"en", "ru", "fr", "de"}) {
+        for (const char* reason : {"full", "unwritable", "in_use", "other"}) {
+            const Phrase* phrase = language.find({"game", "cannot_start", reason}, lang);
+            ASSERT_NE(phrase, nullptr) << lang << " " << reason;
+            line.set_text(format_phrase(phrase->text, {folder}, lang));
+            EXPECT_TRUE(line.fits()) << line.text();
+            EXPECT_GE(line.fitted_size(), 20) << line.text();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace pendrake
+
+namespace pendrake {
+namespace {
+
+/// Where a part is seen on the stage.
+Rect seen(const Clip& root, std::string_view name) {
+    const Node* node = find_in_view(root, name);
+    return node ? node->stage_bounds() : Rect{};
+}
+
+TEST_F(MainTest, WhileProgressCannotBeWrittenASignStaysBesideTheBarsAndBringsTheLineBack) {
+    set_levels_passed(1);
+    start();
+    const Clip& root = session->stage.root();
+    store.full = true;
+    game_data().utils->bonus_buy({.bonus_id = BonusId::broom, .amount = 1});
+    wait(1s);
+    EXPECT_THAT(text("txt"), testing::HasSubstr("the disk is full"));
+    const std::pair<const char*, std::vector<const char*>> screens[] = {
+        {"the map", {"user_hearts", "user_money", "button_options"}},
+        {"a level", {"left_panel", "button_menu", "playing_field_holder"}},
+    };
+    for (const auto& [screen, bars] : screens) {
+        SCOPED_TRACE(screen);
+        if (std::string_view(screen) == "a level") {
+            click("level_item_2/level_icon", 1500ms);
+            ASSERT_EQ(state()["scene"], "GAMEPLAY");
+            click("store_sign");
+        }
+        for (const char* bar : bars) {
+            ASSERT_FALSE(seen(root, bar).empty()) << bar;
+            EXPECT_FALSE(seen(root, "store_sign").overlaps(seen(root, bar))) << bar;
+            // The board is seen whole only once the line has gone.
+            if (std::string_view(bar) != "playing_field_holder") {
+                EXPECT_FALSE(seen(root, "StoreNotice").overlaps(seen(root, bar))) << bar;
+            }
+        }
+        wait(1min);
+        EXPECT_FALSE(shows("StoreNotice")) << "the line goes";
+        EXPECT_TRUE(shows("store_sign")) << "the sign stays";
+    }
+
+    click("store_sign");
+    EXPECT_THAT(text("txt"), testing::HasSubstr("the disk is full"));
+    store.full = false;
+    wait(10s);
+    EXPECT_FALSE(shows("store_sign"));
+    EXPECT_THAT(text("txt"), testing::HasSubstr("saved again"));
+    EXPECT_EQ(stored(), record());
 }
 
 }  // namespace

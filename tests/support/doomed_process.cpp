@@ -13,9 +13,10 @@
 
 namespace pendrake {
 
-DoomedProcess::DoomedProcess(std::vector<std::string> arguments) {
+DoomedProcess::DoomedProcess(std::vector<std::string> arguments, const Setting& setting) {
     arguments.insert(arguments.begin(),
                      std::filesystem::read_symlink("/proc/self/exe").replace_filename("pendrake-drive"));
+    arguments.insert(arguments.begin(), setting.wrapper.begin(), setting.wrapper.end());
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -27,7 +28,12 @@ DoomedProcess::DoomedProcess(std::vector<std::string> arguments) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, commands[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, replies[1], STDOUT_FILENO);
-    const int error = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+    if (!setting.errors.empty()) {
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, setting.errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+    }
+    // The wrapper is found on the path.
+    const int error = posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(commands[0]);
     close(replies[1]);
@@ -46,6 +52,18 @@ void DoomedProcess::kill() {
     if (std::exchange(gone_, true)) return;
     ::kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
+}
+
+int DoomedProcess::end(int signal) {
+    if (std::exchange(gone_, true)) return -1;
+    if (signal != 0) {
+        ::kill(pid_, signal);
+    } else {
+        close(std::exchange(input_, -1));
+    }
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 Json DoomedProcess::run(const std::string& command) { return run(command, Clock::time_point::max()).value(); }

@@ -9,12 +9,20 @@
 
 namespace pendrake {
 
-/// The real `pendrake-drive`, which lies beside the test program. It is given no chance to end in order.
+/// The real `pendrake-drive`, which lies beside the test program. Unless it is ended in order, it is given no chance
+/// to.
 class DoomedProcess {
 public:
     using Clock = std::chrono::steady_clock;
 
-    explicit DoomedProcess(std::vector<std::string> arguments);
+    struct Setting {
+        /// A command that runs the program, which follows it.
+        std::vector<std::string> wrapper;
+        /// Where its standard error goes, if not to the test's.
+        std::string errors;
+    };
+
+    explicit DoomedProcess(std::vector<std::string> arguments, const Setting& setting = {});
     DoomedProcess(const DoomedProcess&) = delete;
     ~DoomedProcess();
 
@@ -23,6 +31,9 @@ public:
     std::optional<Json> run(const std::string& command, Clock::time_point deadline);
     /// With SIGKILL, and waits until it has gone.
     void kill();
+    /// Ends its input, or sends it the signal, and gives its exit status once it has gone; -1 when a signal ended it.
+    int end(int signal = 0);
+    int pid() const { return pid_; }
 
 private:
     int pid_ = 0;

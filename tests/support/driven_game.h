@@ -20,6 +20,15 @@ inline int monkey_inputs(int usual) {
     return asked ? std::stoi(asked) : usual;
 }
 
+/// A store that refuses every write while it is full, as a full disk does.
+struct TestStore : MemoryStore {
+    bool write(std::string_view text) override { return !full && MemoryStore::write(text); }
+    StoreFault fault() const override { return StoreFault::full; }
+    std::string folder() const override { return "~/.local/share/pendrake"; }
+
+    bool full = false;
+};
+
 /// The whole game under its driver, for tests whose folder links `driver`. Arrange it, `start` it, and `run` commands.
 struct DrivenGame {
     /// As `--set KEY=JSON`.
@@ -114,7 +123,7 @@ struct DrivenGame {
     Options options;
     /// Changes the stand-ins for the outside services before each start.
     std::function<void(OutsideServices&)> arrange_services;
-    MemoryStore store;
+    TestStore store;
     DeviceTime device_time{1'800'000'000s};
     std::optional<HeadlessGame> session;
     std::optional<Driver> driver;

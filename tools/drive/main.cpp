@@ -23,6 +23,9 @@ void drive(const Options& options, std::chrono::seconds clock, const std::filesy
     for (std::string line; !EndingSignals::received() && std::getline(std::cin, line);)
         std::cout << json_text(driver.execute(line)) << '\n' << std::flush;
     game.real_network.drain();
+    // Progress that could not be kept is a failure, however the program was asked to end.
+    if (const std::optional<std::string> lost = game.game_data().data_manager->unkept())
+        throw std::runtime_error(*lost);
 }
 
 }  // namespace

@@ -44,6 +44,13 @@ public:
     void local_save();
     /// Writes the local store, if what it should hold has changed.
     void flush();
+    /// The program ends. After one last try to write the local store, says in one line what it could not keep;
+    /// nothing when it keeps it all. Saves that only the game server lacks are kept there, and sent at the next start.
+    std::optional<std::string> unkept() { return document_.unkept(); }
+    /// The device cannot be written just now: SAVE_FAILED has been sent, and SAVED_AGAIN not yet.
+    bool writes_fail() const { return document_.failing(); }
+    /// Logged in, the game server has taken nothing for a while: SAVES_HELD has been sent, and SAVED_AGAIN not yet.
+    bool saves_held() const { return saves_.held(); }
     /// From now on the record may change, but nothing of it is saved or stored: what it holds now is what stays stored.
     /// `release_record` gives it back as it was. The editor's play-test runs so.
     void hold_record();

@@ -31,6 +31,8 @@ public:
     void send_due();
     /// The keys that the game server has not taken, those on their way among them.
     Json pending() const;
+    /// SAVES_HELD has been sent, and SAVED_AGAIN not yet.
+    bool held() const { return told_held_; }
 
 private:
     void failed();

@@ -14,7 +14,7 @@ namespace pendrake {
 
 /// The local store's one document: the record where the device keeps it, what it holds for other players, and the
 /// saves that the game server has not taken yet. A write that fails is tried again every 10 s until one succeeds;
-/// it sends SAVE_FAILED and SAVED_AGAIN.
+/// it sends SAVE_FAILED when the first fails, and SAVED_AGAIN when one succeeds after that.
 class StoredDocument : public Emitter {
 public:
     /// What the document should hold now.
@@ -38,11 +38,17 @@ public:
     void forget_record();
     /// Writes what the document should hold, if that has changed. False when it could not be written.
     bool flush();
-    /// Writes, and tells the player when that fails: at once, and again at most every 2 minutes while it lasts.
+    /// Writes, and tells the player again when that fails, at most every 2 minutes while it lasts.
     void save();
+    /// The last write failed, and the document is tried again until one succeeds.
+    bool failing() const { return retry_write_.active(); }
+    /// Tries one last write. When that fails too, says in one line what the device lacks of what the document should
+    /// hold, and where; nothing when it holds it all.
+    std::optional<std::string> unkept();
 
 private:
     std::optional<SetAside> set_aside(bool whole);
+    void tell();
 
     Store& store_;
     Scheduler& scheduler_;
