@@ -1,6 +1,7 @@
 #include "bot/strategy.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/random.h"
 #include "gems/rules/effect_patterns.h"
@@ -30,6 +31,7 @@ constexpr double STRAY_HITS = 13;
 constexpr int FEW_TILES = 6;
 /// How many of its best moves a casual player chooses from.
 constexpr std::size_t CASUAL_CHOICES = 3;
+constexpr double CASUAL_SHARPNESS = 4;
 
 /// Nobody can tell what lies in a crate or under a ghost.
 BoardState as_seen(BoardState board) {
@@ -211,15 +213,17 @@ struct Weighed {
     double worth;
 };
 
-/// One of the few best, each as often as it is worth.
+/// One of the few best, the better the more often. Moves of about the same worth are taken about as often, and one
+/// worth twice as much as the others nearly always.
 Swap pick_casually(std::vector<Weighed> moves, Random& random) {
     const std::size_t choices = std::min(moves.size(), CASUAL_CHOICES);
     std::ranges::stable_sort(moves, std::ranges::greater(), &Weighed::worth);
+    const auto chance = [&](std::size_t i) { return std::pow(moves[i].worth, CASUAL_SHARPNESS); };
     double total = 0;
-    for (std::size_t i = 0; i < choices; ++i) total += moves[i].worth;
+    for (std::size_t i = 0; i < choices; ++i) total += chance(i);
     double left = random.between(0, total);
     for (std::size_t i = 0; i + 1 < choices; ++i) {
-        left -= moves[i].worth;
+        left -= chance(i);
         if (left < 0) return moves[i].swap;
     }
     return moves[choices - 1].swap;
