@@ -194,7 +194,8 @@ TEST_F(Road, AReplayShowsWhatTheCountOfPassedLevelsShows) {
         if (built_again) {
             wait(5s);
             Json sounds = arrived["sounds"];
-            for (const Json& sound : state()["sounds"]) sounds.push_back(sound);
+            const Json later = state();
+            for (const Json& sound : later["sounds"]) sounds.push_back(sound);
             EXPECT_THAT(sounds, Contains(built_again));
             EXPECT_TRUE(game().tutorial_is_up());
             read_story();
