@@ -1,6 +1,7 @@
 #include "bot/strategy.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/random.h"
 #include "gems/rules/effect_patterns.h"
@@ -26,6 +27,11 @@ constexpr double PER_ROW = 0.04;
 constexpr double WAVERING = 0.15;
 /// Lightning and bats strike about this many gems, anywhere.
 constexpr double STRAY_HITS = 13;
+/// So few tiles left stand out, and a keen player makes for them.
+constexpr int FEW_TILES = 6;
+/// How many of its best moves a casual player chooses from.
+constexpr std::size_t CASUAL_CHOICES = 3;
+constexpr double CASUAL_SHARPNESS = 4;
 
 /// Nobody can tell what lies in a crate or under a ghost.
 BoardState as_seen(BoardState board) {
@@ -39,9 +45,16 @@ class Appraiser {
 public:
     Appraiser(const Situation& situation, PlayStyle style)
         : situation_(situation),
-          plain_(style == PlayStyle::plain),
+          plain_(style != PlayStyle::seasoned),
+          keen_(style == PlayStyle::keen),
+          few_tiles_left_(keen_ && std::ranges::any_of(situation.targets,
+                                                       [](const Target& target) {
+                                                           return target.type == TargetType::tiles &&
+                                                                  target.amount > 0 && target.amount <= FEW_TILES;
+                                                       })),
+          most_gems_wanted_(most_gems_wanted(situation.targets)),
           board_(as_seen(situation.board)),
-          goals_(board_.where([this](const CellState& cell) { return is_goal(cell); })) {}
+          goals_(board_.where([this](const CellState& cell) { return keen_ ? is_aim(cell) : is_goal(cell); })) {}
 
     const BoardState& board() const { return board_; }
 
@@ -69,8 +82,33 @@ private:
         return cell.locked() || (cell.tiled() && wants(TargetType::tiles)) || (cell.gem && cell.gem->sinks());
     }
 
+    /// What a keen player makes for: the items to bring down, and the last few tiles.
+    bool is_aim(const CellState& cell) const {
+        return (cell.gem && cell.gem->sinks()) || (cell.tiled() && few_tiles_left_);
+    }
+
+    static int most_gems_wanted(const std::vector<Target>& targets) {
+        int most = 0;
+        for (const Target& target : targets) {
+            if (target.type == TargetType::normal || target.type == TargetType::mark)
+                most = std::max(most, target.amount);
+        }
+        return most;
+    }
+
+    /// A keen player goes most for the gems of which most are still wanted.
+    double gem_worth(const GemState& gem) const {
+        if (!wants(gem)) return 1;
+        if (!keen_) return WANTED_GEM;
+        const TargetType type = gem.type == GemType::normal ? TargetType::normal : TargetType::mark;
+        const auto wanted = std::ranges::find_if(situation_.targets, [&](const Target& target) {
+            return target.type == type && target.id == gem.id && target.amount > 0;
+        });
+        return WANTED_GEM * (1 + 1.0 * wanted->amount / most_gems_wanted_);
+    }
+
     bool under_sinking_item(Pos pos) const {
-        if (plain_) return false;
+        if (plain_ && !keen_) return false;
         for (Pos above = pos + UP; board_.within(above); above = above + UP) {
             const CellState* cell = board_.at(above);
             if (cell && cell->gem && cell->gem->sinks()) return true;
@@ -79,7 +117,7 @@ private:
     }
 
     double nearness(Pos pos) const {
-        if (plain_) return 0;
+        if (plain_ && !keen_) return 0;
         double best = 0;
         for (const Pos goal : goals_) {
             const Pos way = pos - goal;
@@ -101,7 +139,7 @@ private:
         if (cell->blocked()) return block_worth(pos);
         if (cell->locked()) return LOCK;
         if (!cell->gem || cell->gem->sinks()) return 0;
-        double total = (wants(*cell->gem) ? WANTED_GEM : 1) + nearness(pos) + (plain_ ? 0 : PER_ROW * pos.pos_y);
+        double total = gem_worth(*cell->gem) + nearness(pos) + (plain_ ? 0 : PER_ROW * pos.pos_y);
         if (cell->tiled() && wants(TargetType::tiles)) total += WANTED_TILE;
         if (under_sinking_item(pos)) total += STEP_DOWN;
         return total;
@@ -158,6 +196,9 @@ private:
 
     const Situation& situation_;
     bool plain_;
+    bool keen_;
+    bool few_tiles_left_;
+    int most_gems_wanted_;
     BoardState board_;
     /// The cells that must be reached.
     std::vector<Pos> goals_;
@@ -165,18 +206,42 @@ private:
 
 }  // namespace
 
+namespace {
+
+struct Weighed {
+    Swap swap;
+    double worth;
+};
+
+/// One of the few best, the better the more often. Moves of about the same worth are taken about as often, and one
+/// worth twice as much as the others nearly always.
+Swap pick_casually(std::vector<Weighed> moves, Random& random) {
+    const std::size_t choices = std::min(moves.size(), CASUAL_CHOICES);
+    std::ranges::stable_sort(moves, std::ranges::greater(), &Weighed::worth);
+    const auto chance = [&](std::size_t i) { return std::pow(moves[i].worth, CASUAL_SHARPNESS); };
+    double total = 0;
+    for (std::size_t i = 0; i < choices; ++i) total += chance(i);
+    double left = random.between(0, total);
+    for (std::size_t i = 0; i + 1 < choices; ++i) {
+        left -= chance(i);
+        if (left < 0) return moves[i].swap;
+    }
+    return moves[choices - 1].swap;
+}
+
+}  // namespace
+
 std::optional<Swap> choose_move(const Situation& situation, Random& random, PlayStyle style) {
     Appraiser appraiser(situation, style);
-    std::optional<Swap> best;
-    double best_worth = 0;
+    std::vector<Weighed> moves;
     for (const Swap swap : find_moves(appraiser.board())) {
         const double worth = appraiser.worth(swap, random) * random.between(1 - WAVERING, 1 + WAVERING);
-        if (best && worth <= best_worth) continue;
-        best = swap;
-        best_worth = worth;
+        moves.push_back({swap, worth});
     }
     // The only move may be one that a hidden gem completes. A player would be shown it by the hint.
-    return best ? best : get_hint_pair(situation.board, random);
+    if (moves.empty()) return get_hint_pair(situation.board, random);
+    if (style == PlayStyle::casual) return pick_casually(std::move(moves), random);
+    return std::ranges::max_element(moves, std::ranges::less(), &Weighed::worth)->swap;
 }
 
 }  // namespace pendrake

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/enum_names.h"
 #include "gems/rules/swaps.h"
 #include "shell/services/targets.h"
 
@@ -12,7 +13,14 @@ enum class PlayStyle {
     seasoned,
     /// Weighs only what the move itself clears, and a special gem that it makes by the cells that gem would reach.
     plain,
+    /// Plain, but works at what the targets still need, as a person does: it brings items down by the cells under them,
+    /// makes for the last few tiles, and goes most for the gems of which most are still wanted.
+    keen,
+    /// Plain, but it does not always find the best move: it picks at random among its few best, the better ones the
+    /// more often.
+    casual,
 };
+inline constexpr EnumNames<PlayStyle, 4> PLAY_STYLES{"seasoned", "plain", "keen", "casual"};
 
 /// What a player knows when choosing a move.
 struct Situation {

@@ -104,14 +104,15 @@ void Driver::play(Arguments& arguments, Json& reply) {
     BotHabits habits;
     while (!arguments.rest().empty()) {
         const std::string word = arguments.word();
-        if (word == "plain") {
-            habits.style = PlayStyle::plain;
+        if (const auto style = PLAY_STYLES.find(word)) {
+            habits.style = *style;
         } else if (word == "pace") {
             const double pace = arguments.number();
             if (pace <= 0) throw std::runtime_error("the pace is a time in milliseconds");
             habits.pace = from_seconds(pace / 1000);
         } else {
-            throw std::runtime_error("play takes \"plain\" and \"pace MS\", not \"" + word + "\"");
+            throw std::runtime_error("play takes \"plain\", \"keen\", \"casual\" and \"pace MS\", not \"" + word +
+                                     "\"");
         }
     }
     const Bot::Outcome outcome = Bot(game_, random_, habits).play();

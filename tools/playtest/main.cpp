@@ -38,6 +38,12 @@ void add_options(CLI::App& app, PlaytestPlan& plan) {
     app.add_flag_function(
         "--plain", [&plan](std::int64_t) { plan.habits.style = PlayStyle::plain; },
         "Plays as a plainer player: it weighs only what each move clears");
+    app.add_flag_function(
+        "--keen", [&plan](std::int64_t) { plan.habits.style = PlayStyle::keen; },
+        "Plays as a plain player who works at what the targets still need");
+    app.add_flag_function(
+        "--casual", [&plan](std::int64_t) { plan.habits.style = PlayStyle::casual; },
+        "Plays as a plain player who picks at random among its few best moves");
     app.add_option_function<int>(
            "--pace", [&plan](int pace) { plan.habits.pace = std::chrono::milliseconds(pace); },
            "The time from one swap to the next")
