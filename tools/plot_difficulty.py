@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
-"""Plots the playtest's CSV as an SVG, for one way of playing or for both:
+"""Plots the playtest's CSV as an SVG, for one way of playing or for the whole panel, in the order of MODES:
 
-    tools/plot_difficulty.py bot.csv plain.csv > docs/difficulty.svg
+    tools/plot_difficulty.py bot.csv plain.csv keen.csv casual.csv > docs/difficulty.svg
     pendrake-playtest | tools/plot_difficulty.py > docs/difficulty.svg
+
+Each way of playing has a line of its win rates and a thick line of each district's mean; the three stars are shown as
+dots for the first alone, which would otherwise hide the lines.
 """
 
 import csv
@@ -14,7 +17,12 @@ LEFT, RIGHT, TOP, BOTTOM = 52, 980, 64, 356
 LEVELS_PER_DISTRICT = 25
 INK, PAPER, BAND, RULE = "#3a2a4d", "#fffaf0", "#f5ecdc", "#ddd0bb"
 # For each way of playing: its name, and the colours of its win rate and of its three stars.
-MODES = [("the bot", "#7a4fb5", "#b9a3db"), ("a plainer player", "#e8761a", "#f3b98a")]
+MODES = [
+    ("the bot", "#7a4fb5", "#b9a3db"),
+    ("a plainer player", "#e8761a", "#f3b98a"),
+    ("a keen one", "#2a8a5a", "#9fd1b5"),
+    ("a casual one", "#c0304a", "#e8a0ad"),
+]
 
 
 class Plot:
@@ -65,11 +73,11 @@ def text(x, y, words, anchor="start", size=13):
 def heading(runs, modes):
     yield text(LEFT, 26, f"Bots' rates, not people's: {runs} runs of each level, without boosters", size=17)
     x = LEFT
-    for name, won, three_stars in modes:
-        for colour, words in [(won, f"won by {name}"), (three_stars, "three stars")]:
-            yield f'<circle cx="{x + 5}" cy="45" r="5" fill="{colour}"/>'
-            yield text(x + 16, 50, words)
-            x += 30 + 7 * len(words)
+    keys = [(won, f"won by {name}") for name, won, _ in modes] + [(modes[0][2], f"three stars, {modes[0][0]}")]
+    for colour, words in keys:
+        yield f'<circle cx="{x + 5}" cy="45" r="5" fill="{colour}"/>'
+        yield text(x + 16, 50, words)
+        x += 26 + 7 * len(words)
     yield text(RIGHT, 50, "thick: won, by district", "end")
 
 
@@ -84,8 +92,7 @@ def draw(tables):
     yield f'<rect width="{WIDTH}" height="{HEIGHT}" rx="10" fill="{PAPER}"/>'
     yield from heading(tables[0][0]["runs"], modes)
     yield from plot.axes()
-    for rows, (_, won, three_stars) in zip(tables, modes):
-        yield from plot.dots(rates(rows, "three_star_rate"), three_stars)
+    yield from plot.dots(rates(tables[0], "three_star_rate"), modes[0][2])
     for rows, (_, won, _) in zip(tables, modes):
         yield from plot.line(rates(rows, "win_rate"), won)
     for rows, (_, won, _) in zip(tables, modes):
@@ -102,7 +109,7 @@ def read_table(file, name):
 
 def main():
     if len(sys.argv) > 1 + len(MODES):
-        sys.exit("usage: plot_difficulty.py [BOT.csv [PLAIN.csv]]")
+        sys.exit("usage: plot_difficulty.py [BOT.csv [PLAIN.csv [KEEN.csv [CASUAL.csv]]]]")
     tables = []
     for name in sys.argv[1:]:
         with open(name, encoding="utf-8") as file:
