@@ -70,7 +70,8 @@ bool Traveller::answer_screen() {
     } else if (game().tutorial_is_up()) {
         game_.click("1020 384");
     } else if (!asked && game().scene() == SceneId::BUILDMAP) {
-        ++diary["square"];
+        // A replay won on a piece's count shows the square again.
+        ++diary[squares_.insert(passed()).second ? "square" : "square again"];
         game_.click("button_back");
     } else {
         return asked;
@@ -94,6 +95,7 @@ void Traveller::answer_dialog(const std::string& window_id) {
          [](Traveller& self) {
              self.game_.click("button_continue");
              self.stars_.clear();
+             self.squares_.clear();
              self.stars_bought_ = self.stars_wanted_ = self.level_id_ = 0;
          }},
     };

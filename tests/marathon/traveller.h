@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "support/driven_game.h"
 
 namespace pendrake {
@@ -60,6 +62,8 @@ private:
     int lives_before_ = 0;
     DeviceTime entered_;
     int level_id_ = 0;
+    /// The counts of levels passed at which the square has been shown.
+    std::set<int> squares_;
     /// While it is more than the player has, they replay old levels.
     int stars_wanted_ = 0;
 };
